@@ -1,0 +1,20 @@
+# Fails the build when a layer includes what it may not. Run with -DSOURCE=<the src folder>.
+set(game_folders game posing behaviours screens services tools)
+list(JOIN game_folders "|" game)
+set(libraries "SDL|GLES|EGL|GL/|AL/|sndfile|bullet|bt[A-Z]|Bullet|LinearMath|yaml-cpp|tiny_gltf|sqlite")
+
+function(forbid folder pattern)
+    file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "^#include [<\"](${pattern})")
+        if(lines)
+            message(SEND_ERROR "${file}: ${folder}/ may not have ${lines}")
+        endif()
+    endforeach()
+endfunction()
+
+forbid(engine "(device|app|${game})/")
+forbid(device "(app|${game})/|${libraries}")
+foreach(folder IN LISTS game_folders)
+    forbid(${folder} "app/|${libraries}")
+endforeach()
