@@ -1,0 +1,93 @@
+#include "engine/render/gl/context.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <SDL_video.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep their compilers' state until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\n";
+}
+#endif
+
+namespace engine::gl {
+namespace {
+
+// Which context is current is a fact about the process, not about a run.
+int lastSerial = 0;
+int livingSerial = 0;
+
+[[noreturn]] void failToCreate(std::string_view reason) {
+    throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
+}
+
+class WindowContext : public Context {
+public:
+    explicit WindowContext(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
+        if (!context) failToCreate(SDL_GetError());
+    }
+    ~WindowContext() override { SDL_GL_DeleteContext(context); }
+
+private:
+    SDL_GLContext context;
+};
+
+/// Needs no display server. The driver stays loaded, so that later runs get their context quickly.
+class OffscreenContext : public Context {
+public:
+    OffscreenContext() : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+        if (!eglInitialize(display, nullptr, nullptr)) failToCreate("no offscreen EGL display");
+        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        eglBindAPI(EGL_OPENGL_ES_API);
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+        if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            failToCreate(fmt::format("EGL error {:#x}", eglGetError()));
+        }
+    }
+    ~OffscreenContext() override {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
+    }
+
+private:
+    EGLDisplay display;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+Context::Context() {
+    livingSerial = ++lastSerial;
+}
+
+Context::~Context() {
+    livingSerial = 0;
+}
+
+void Context::requestAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // The window only ever receives finished pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+std::unique_ptr<Context> Context::forWindow(SDL_Window* window) {
+    return std::make_unique<WindowContext>(window);
+}
+
+std::unique_ptr<Context> Context::offscreen() {
+    return std::make_unique<OffscreenContext>();
+}
+
+int Context::currentSerial() {
+    return livingSerial;
+}
+
+}  // namespace engine::gl

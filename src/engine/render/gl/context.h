@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine::gl {
+
+/// An OpenGL ES 3 context, current for as long as it lives. There is one at a time.
+class Context {
+public:
+    /// Tells SDL what the next window must offer.
+    static void requestAttributes();
+    /// Both throw a one-line error when OpenGL ES 3 is not to be had. The window must outlive its context.
+    static std::unique_ptr<Context> forWindow(SDL_Window* window);
+    static std::unique_ptr<Context> offscreen();
+
+    /// Tells the living context from every earlier one; 0 while there is none.
+    static int currentSerial();
+
+    Context(const Context&) = delete;
+    virtual ~Context();
+
+protected:
+    Context();
+};
+
+}  // namespace engine::gl

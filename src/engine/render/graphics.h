@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/geometry.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class ScenePainter;
+
+/// Draws the run's cameras, then its overlays. Reach it with `service<Graphics>()`. It has no OpenGL context until a
+/// window is attached or the first picture is asked for.
+class Graphics {
+public:
+    /// Draws on the finished scene. It finds a target of `screenSize()` pixels bound, with an 8-bit stencil buffer
+    /// that it must clear itself, and with depth test, culling and blending off. It may leave any state behind.
+    using Overlay = std::function<void(gl::DrawStatistics&)>;
+
+    Graphics();
+    ~Graphics();
+
+    /// Call before creating the SDL window, which needs the flag `SDL_WINDOW_OPENGL`.
+    static void requestWindowAttributes() { gl::Context::requestAttributes(); }
+    /// Creates the window's context; throws a one-line error without OpenGL ES 3. The window must outlive the run.
+    void attachWindow(SDL_Window* window);
+
+    /// Overlays are drawn in the order in which they were added.
+    void addOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
+
+    /// Draws the scene as it is now at `screenSize()`, into the window's back buffer if there is a window.
+    void drawFrame();
+    /// The scene as it is now, overlays included. Needs no window.
+    Image screenshot();
+    /// The same as if the screen had this size for a moment.
+    Image screenshot(int width, int height);
+
+    /// Of the latest frame or screenshot.
+    const gl::DrawStatistics& statistics() const;
+    /// For cameras that draw on request. Creates an offscreen context if there is none.
+    ScenePainter& painter();
+
+private:
+    struct Device;
+
+    void paint();
+
+    std::unique_ptr<Device> device;
+    std::vector<Overlay> overlays;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+/// Pixels in memory: four bytes each (red, green, blue, straight alpha), rows from the bottom up.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = Color::CLEAR);
+
+    /// Reads a PNG, JPEG or SVG file. Throws an error naming the file when it is missing or damaged.
+    static Image load(const std::string& file);
+    /// Draws an SVG file as large as fits the given size, keeping its proportions.
+    static Image loadSvg(const std::string& file, int width, int height);
+    /// As `load`, for a file in memory; `name` is for the error.
+    static Image decode(std::span<const uint8_t> encoded, const std::string& name);
+
+    int width() const { return columns; }
+    int height() const { return rows; }
+    Vec2 size() const { return {columns, rows}; }
+    bool empty() const { return data.empty(); }
+
+    /// Both throw outside the image.
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color color);
+
+    std::span<uint8_t> bytes() { return data; }
+    std::span<const uint8_t> bytes() const { return data; }
+    /// Three bytes a pixel.
+    std::vector<uint8_t> rgbBytes() const;
+
+    Image flippedVertically() const;
+    /// Colours multiplied by their alpha, which filters without dark fringes.
+    Image premultiplied() const;
+
+    std::vector<uint8_t> encodePng() const;
+    std::vector<uint8_t> encodeJpeg(int quality = 75) const;
+    /// Writes a PNG file; throws when it cannot.
+    void savePng(const std::string& file) const;
+
+private:
+    size_t offsetOf(int x, int y) const;
+
+    int columns = 0;
+    int rows = 0;
+    std::vector<uint8_t> data;
+};
+
+}  // namespace engine
