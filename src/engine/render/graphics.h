@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/geometry.h"
-#include "engine/render/image.h"
 
 namespace engine {
 
@@ -33,9 +33,9 @@ public:
     /// Draws the scene as it is now at `screenSize()`, into the window's back buffer if there is a window.
     void drawFrame();
     /// The scene as it is now, overlays included. Needs no window.
-    Image screenshot();
+    Bitmap screenshot();
     /// The same as if the screen had this size for a moment.
-    Image screenshot(int width, int height);
+    Bitmap screenshot(int width, int height);
 
     /// Of the latest frame or screenshot.
     const gl::DrawStatistics& statistics() const;

@@ -69,8 +69,8 @@ void Target::copyToBound() const {
     glBlitFramebuffer(0, 0, columns, rows, 0, 0, columns, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image Target::read() const {
-    Image image(columns, rows);
+Bitmap Target::read() const {
+    Bitmap image(columns, rows);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.id());
     glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
     return image;

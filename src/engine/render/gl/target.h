@@ -23,7 +23,7 @@ public:
     /// Copies the colours, leaving `other` bound at this one's size.
     void copyTo(Target& other) const;
     void copyToWindow() const;
-    Image read() const;
+    Bitmap read() const;
 
 private:
     void create();

@@ -4,7 +4,7 @@
 
 namespace engine::gl {
 
-Texture::Texture(const Image& image, Sampling sampling) : Texture(image.width(), image.height(), sampling) {
+Texture::Texture(const Bitmap& image, Sampling sampling) : Texture(image.width(), image.height(), sampling) {
     write(0, 0, image);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -41,7 +41,7 @@ void Texture::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, handle.id());
 }
 
-void Texture::write(int x, int y, const Image& image) {
+void Texture::write(int x, int y, const Bitmap& image) {
     if (image.empty()) return;
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,

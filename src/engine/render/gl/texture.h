@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/handle.h"
-#include "engine/render/image.h"
 
 namespace engine::gl {
 
@@ -16,7 +16,7 @@ struct Sampling {
 class Texture {
 public:
     Texture() = default;
-    explicit Texture(const Image& image, Sampling sampling = {});
+    explicit Texture(const Bitmap& image, Sampling sampling = {});
     /// With undefined pixels.
     Texture(int width, int height, Sampling sampling = {});
     /// Depths, for a `sampler2DShadow`.
@@ -26,7 +26,7 @@ public:
     unsigned id() const { return handle.id(); }
     void bind(int unit = 0) const;
     /// Overwrites the part whose bottom left is (x, y). Mipmaps stay as they were.
-    void write(int x, int y, const Image& image);
+    void write(int x, int y, const Bitmap& image);
 
 private:
     void create(Sampling sampling);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
@@ -14,11 +14,11 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_FreeRW(stream); })>;
 
 /// Takes over what a loader returned, null included.
-Image fromLoaded(SDL_Surface* loaded, const std::string& name) {
+Bitmap fromLoaded(SDL_Surface* loaded, const std::string& name) {
     const Surface source(loaded);
     const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) throw std::runtime_error(fmt::format("{}: cannot read the image: {}", name, SDL_GetError()));
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     std::copy_n(static_cast<const uint8_t*>(rgba->pixels), image.bytes().size(), image.bytes().begin());
     return image.flippedVertically();
 }
@@ -39,8 +39,8 @@ Stream streamInto(std::vector<uint8_t>& bytes) {
     return stream;
 }
 
-std::vector<uint8_t> encode(const Image& image, auto save) {
-    Image topDown = image.flippedVertically();
+std::vector<uint8_t> encode(const Bitmap& image, auto save) {
+    Bitmap topDown = image.flippedVertically();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.bytes().data(), image.width(), image.height(), 32,
                                                              image.width() * 4, SDL_PIXELFORMAT_RGBA32));
     std::vector<uint8_t> encoded;
@@ -52,31 +52,31 @@ std::vector<uint8_t> encode(const Image& image, auto save) {
 
 }  // namespace
 
-Image Image::load(const std::string& file) {
+Bitmap Bitmap::load(const std::string& file) {
     return fromLoaded(IMG_Load(file.c_str()), file);
 }
 
-Image Image::loadSvg(const std::string& file, int width, int height) {
+Bitmap Bitmap::loadSvg(const std::string& file, int width, int height) {
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     SDL_Surface* loaded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);
     return fromLoaded(loaded, file);
 }
 
-Image Image::decode(std::span<const uint8_t> encoded, const std::string& name) {
+Bitmap Bitmap::decode(std::span<const uint8_t> encoded, const std::string& name) {
     return fromLoaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), name);
 }
 
-std::vector<uint8_t> Image::encodePng() const {
+std::vector<uint8_t> Bitmap::encodePng() const {
     return encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, SDL_FALSE); });
 }
 
-std::vector<uint8_t> Image::encodeJpeg(int quality) const {
+std::vector<uint8_t> Bitmap::encodeJpeg(int quality) const {
     return encode(
         *this, [&](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, SDL_FALSE, quality); });
 }
 
-void Image::savePng(const std::string& file) const {
+void Bitmap::savePng(const std::string& file) const {
     const std::vector<uint8_t> encoded = encodePng();
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));

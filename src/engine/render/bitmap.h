@@ -10,17 +10,17 @@
 namespace engine {
 
 /// Pixels in memory: four bytes each (red, green, blue, straight alpha), rows from the bottom up.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color fill = Color::CLEAR);
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::CLEAR);
 
     /// Reads a PNG, JPEG or SVG file. Throws an error naming the file when it is missing or damaged.
-    static Image load(const std::string& file);
+    static Bitmap load(const std::string& file);
     /// Draws an SVG file as large as fits the given size, keeping its proportions.
-    static Image loadSvg(const std::string& file, int width, int height);
+    static Bitmap loadSvg(const std::string& file, int width, int height);
     /// As `load`, for a file in memory; `name` is for the error.
-    static Image decode(std::span<const uint8_t> encoded, const std::string& name);
+    static Bitmap decode(std::span<const uint8_t> encoded, const std::string& name);
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -36,9 +36,9 @@ public:
     /// Three bytes a pixel.
     std::vector<uint8_t> rgbBytes() const;
 
-    Image flippedVertically() const;
+    Bitmap flippedVertically() const;
     /// Colours multiplied by their alpha, which filters without dark fringes.
-    Image premultiplied() const;
+    Bitmap premultiplied() const;
 
     std::vector<uint8_t> encodePng() const;
     std::vector<uint8_t> encodeJpeg(int quality = 75) const;

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +18,7 @@ std::array<uint8_t, 4> toBytes(Color color) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill) : columns(width), rows(height) {
+Bitmap::Bitmap(int width, int height, Color fill) : columns(width), rows(height) {
     if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE) {
         throw std::runtime_error(fmt::format("An image cannot be {}x{} pixels", width, height));
     }
@@ -28,30 +28,30 @@ Image::Image(int width, int height, Color fill) : columns(width), rows(height) {
     for (size_t at = 0; at < data.size(); at += 4) std::memcpy(&data[at], pixel.data(), 4);
 }
 
-size_t Image::offsetOf(int x, int y) const {
+size_t Bitmap::offsetOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= columns || y >= rows) {
         throw std::out_of_range(fmt::format("Pixel ({}, {}) is outside a {}x{} image", x, y, columns, rows));
     }
     return (size_t(y) * columns + x) * 4;
 }
 
-Color Image::pixel(int x, int y) const {
+Color Bitmap::pixel(int x, int y) const {
     const uint8_t* at = &data[offsetOf(x, y)];
     return Color::fromBytes(at[0], at[1], at[2], at[3]);
 }
 
-void Image::setPixel(int x, int y, Color color) {
+void Bitmap::setPixel(int x, int y, Color color) {
     std::memcpy(&data[offsetOf(x, y)], toBytes(color).data(), 4);
 }
 
-std::vector<uint8_t> Image::rgbBytes() const {
+std::vector<uint8_t> Bitmap::rgbBytes() const {
     std::vector<uint8_t> rgb(data.size() / 4 * 3);
     for (size_t pixel = 0; pixel < data.size() / 4; ++pixel) std::memcpy(&rgb[pixel * 3], &data[pixel * 4], 3);
     return rgb;
 }
 
-Image Image::flippedVertically() const {
-    Image flipped(columns, rows);
+Bitmap Bitmap::flippedVertically() const {
+    Bitmap flipped(columns, rows);
     const size_t pitch = size_t(columns) * 4;
     for (int y = 0; y < rows; ++y) {
         std::copy_n(data.begin() + y * pitch, pitch, flipped.data.begin() + (rows - 1 - y) * pitch);
@@ -59,8 +59,8 @@ Image Image::flippedVertically() const {
     return flipped;
 }
 
-Image Image::premultiplied() const {
-    Image result = *this;
+Bitmap Bitmap::premultiplied() const {
+    Bitmap result = *this;
     for (size_t at = 0; at < data.size(); at += 4) {
         for (size_t channel = at; channel < at + 3; ++channel) {
             result.data[channel] = uint8_t((data[channel] * data[at + 3] + 127) / 255);
