@@ -1,0 +1,36 @@
+#include <fmt/core.h>
+
+#include <future>
+
+#include "forge/models/cast.h"
+#include "forge/models/clips.h"
+
+using namespace forge;
+
+namespace {
+
+void forgeAll(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::vector<std::future<void>> jobs;
+    auto start = [&](const std::string& name, auto make) {
+        jobs.push_back(std::async(std::launch::async, [=] { writeGlb(make(), folder / (name + ".glb")); }));
+    };
+    for (const Look& look : cast()) start(look.name, [&] { return makeCharacter(look); });
+    start("clips", makeClips);
+    for (auto& job : jobs) job.get();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fmt::print(stderr, "usage: forge-models OUTDIR\n");
+        return 2;
+    }
+    try {
+        forgeAll(std::filesystem::path(argv[1]) / "models");
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "forge-models: {}\n", error.what());
+        return 1;
+    }
+}
