@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/assets/content_files.h"
+#include "engine/assets/importer.h"
+
+namespace engine {
+
+/// The run's loaded resources. The game reaches it through resources.h.
+class Library : public Service {
+public:
+    /// Shared with the loads that run in the background.
+    std::shared_ptr<ContentFiles> files = std::make_shared<ContentFiles>(Run::current().config.contentFolders);
+
+    /// Unset when there is none of that kind; throws when its file is faulty.
+    RefBase find(const std::string& path, const TargetKind& kind);
+    bool exists(const std::string& path) const;
+    /// Empty unless `root` is the root of a loaded template.
+    std::string pathOfTemplate(const Object& root) const;
+
+    RefBase readInlineAsset(const TargetKind& kind, const Node& node);
+    DataAsset& keep(std::unique_ptr<DataAsset> asset, const std::string& path);
+    void release(const Referent& asset);
+    void unloadEverything();
+
+private:
+    RefBase findLoaded(const std::string& path, const TargetKind& kind) const;
+    void loadBuiltIn(const std::string& path);
+    void loadDocument(const std::string& path, const TargetKind& kind);
+    bool import(const std::string& path, const Importer& importer);
+    DataAsset& readAsset(const TypeInfo* type, const Node& node, const std::string& path);
+
+    std::multimap<std::string, Ref<Referent>> loaded;
+    std::set<std::pair<std::string, const Importer*>> imported;
+    std::vector<std::unique_ptr<DataAsset>> assets;
+    std::set<std::string> reading;  ///< Templates whose reading is under way.
+};
+
+}  // namespace engine

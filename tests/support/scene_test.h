@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "engine/engine.h"
+
+namespace glm {
+void PrintTo(const vec2& value, std::ostream* out);
+void PrintTo(const vec3& value, std::ostream* out);
+}  // namespace glm
+
+namespace engine {
+
+/// A run with a hand-stepped clock, which also finds resources in tests/fixtures/ and in `scratchFolder()`.
+/// The test fails on any logged error that it did not expect.
+class SceneTest : public testing::Test {
+protected:
+    static constexpr float FRAME_SECONDS = 1.f / 60;
+
+    SceneTest();
+    ~SceneTest() override;
+
+    /// Ends the run and begins a fresh one, with `config` as it is now.
+    void restart();
+
+    /// Puts an object written as a template into the scene, and answers it or the first `T` in its tree.
+    template <class T = Object>
+    Ref<T> spawn(const std::string& yaml) {
+        return Ref<T>::unchecked(spawnTree(yaml, TARGET_KIND<T>));
+    }
+
+    /// The `T` of the object at a path below the last tree spawned.
+    template <class T = Object>
+    Ref<T> at(std::string_view path) const {
+        return Ref<T>::unchecked(pickAt(path, TARGET_KIND<T>));
+    }
+
+    void step(int frameCount = 1);
+    void advance(float duration);
+
+    /// An error containing `text` must be logged by the end of the test, and may be logged any number of times.
+    void expectError(std::string text);
+    /// How many messages of any level contained `text`.
+    int timesLogged(std::string_view text) const;
+
+    /// Empty at first, and removed after the test.
+    const std::filesystem::path& scratchFolder() const { return scratch; }
+    /// Writes a file into the scratch folder, where it is found as content.
+    void writeContent(const std::string& path, std::string_view text) const;
+
+    RunConfig config;
+    std::unique_ptr<engine::Run> run;
+
+private:
+    RefBase spawnTree(const std::string& yaml, const TargetKind& kind);
+    RefBase pickAt(std::string_view path, const TargetKind& kind) const;
+
+    std::filesystem::path scratch;
+    Ref<Object> lastSpawned;
+    mutable std::mutex logMutex;
+    std::vector<std::pair<LogLevel, std::string>> messages;
+    std::vector<std::string> expectedErrors;
+};
+
+/// `EXPECT_THAT(hand.position(), IsNear(Vec3(1, 2, 3)))`
+testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance = 1e-3f);
+
+}  // namespace engine
