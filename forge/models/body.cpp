@@ -7,7 +7,7 @@ namespace forge {
 
 namespace {
 
-constexpr int BODY_TRIANGLES = 2700;
+constexpr int BODY_TRIANGLES = 2500;
 
 struct Girths {
     Vec3 pelvis, waist, chest;
@@ -22,6 +22,7 @@ float trunk(Vec3 p, const Girths& girths) {
     shape = blend(shape, ellipsoid(p, {0, 3.05f, 0.01f}, girths.waist), 0.2f);
     shape = blend(shape, ellipsoid(p, {0, 3.62f, 0}, girths.chest), 0.2f);
     shape = blend(shape, limb(p, {0, 3.56f, 0.2f}, {0.17f, 3.56f, 0.2f}, girths.bust, girths.bust), 0.12f);
+    shape = blend(shape, limb(p, {0.05f, 3.97f, -0.03f}, {0.45f, 3.88f, -0.01f}, 0.18f, 0.17f), 0.08f);
     return blend(shape, limb(p, {0, 3.9f, -0.02f}, {0, 4.45f, 0}, girths.neck, girths.neck), 0.12f);
 }
 
@@ -36,7 +37,7 @@ float mitten(Vec3 point) {
 }
 
 float arm(Vec3 p, float girth) {
-    float upper = limb(p, SHOULDER - Vec3(0.05f, 0.02f, 0), ELBOW, 0.205f * girth, 0.165f * girth);
+    float upper = limb(p, SHOULDER - Vec3(0, 0.035f, 0), ELBOW, 0.18f * girth, 0.165f * girth);
     float lower = limb(p, ELBOW, WRIST, 0.165f * girth, 0.122f * girth);
     return blend(std::min(upper, lower), mitten(p), 0.07f);
 }
@@ -59,7 +60,8 @@ float leg(Vec3 p, float girth) {
 Field bodyField(Build build) {
     return [girths = build == Build::Slender ? SLENDER : BROAD](Vec3 point) {
         Vec3 p = folded(point);
-        return blend(blend(trunk(p, girths), arm(p, girths.limbs), 0.16f), leg(p, girths.limbs), 0.1f);
+        return blend(blend(trunk(p, girths), arm(p, girths.limbs), lerp(0.14f, 0.03f, ramp(3.7f, 4, p.y))),
+                     leg(p, girths.limbs), 0.1f);
     };
 }
 

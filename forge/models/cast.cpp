@@ -19,8 +19,9 @@ float within(Vec3 point, Vec3 center, Vec3 radii) {
 // How far each swelling moves a point on the +x side, at an amount of 1 or -1.
 
 Vec3 cheeks(Vec3 p, float amount) {
-    return Vec3(0.2f * ramp(0, 0.5f, p.x), -0.02f, 0.08f) * (amount > 0 ? 1 : -0.6f) *
-           within(p - HEAD_CENTER, {0.62f, -0.32f, 0.4f}, {0.65f, 0.5f, 0.7f});
+    Vec3 local = p - HEAD_CENTER;
+    float reach = glm::length((local - Vec3(0.55f, -0.36f, 0.3f)) / Vec3(0.8f, 0.52f, 0.85f));
+    return Vec3(0.22f * local.x, -0.03f, 0.1f * local.z) * (amount > 0 ? 1 : -0.6f) * ramp(1, 0, reach * reach);
 }
 
 Vec3 nose(Vec3 p, float amount) {

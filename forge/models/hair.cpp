@@ -6,7 +6,7 @@ namespace forge {
 
 namespace {
 
-constexpr int HAIR_TRIANGLES = 1250;
+constexpr int HAIR_TRIANGLES = 1500;
 
 /// Hair that hugs the skull, from the forehead over the ears to the nape.
 float cap(Vec3 p, float volume) {
@@ -22,7 +22,7 @@ float lock(Vec3 p, Vec3 center, Vec3 radii, float roll, float yaw = 0) {
 /// A fringe parted to one side.
 float sweptFringe(Vec3 p) {
     return blend(lock(p, {-0.25f, 0.56f, 0.46f}, {0.56f, 0.2f, 0.25f}, 27, -22),
-                 lock(p, {0.5f, 0.47f, 0.39f}, {0.4f, 0.17f, 0.22f}, -48, 32), 0.04f);
+                 lock(p, {0.5f, 0.47f, 0.39f}, {0.4f, 0.17f, 0.22f}, -48, 32), 0.08f);
 }
 
 float sideburns(Vec3 p) {
@@ -56,9 +56,8 @@ float fringedCap(Vec3 p) {
 }
 
 float ponytail(Vec3 p) {
-    constexpr Vec3 ROOT{0.22f, 0.8f, -0.5f}, CREST{0.55f, 0.85f, -0.78f}, BELLY{0.85f, 0.25f, -0.85f};
-    float tail = std::min({limb(p, ROOT, CREST, 0.16f, 0.29f), limb(p, CREST, BELLY, 0.29f, 0.29f),
-                           limb(p, BELLY, {0.92f, -0.5f, -0.7f}, 0.29f, 0.07f)});
+    float tail = blend(lock(p, {0.55f, 0.8f, -0.72f}, {0.38f, 0.27f, 0.28f}, -15, 35),
+                       lock(p, {0.85f, 0.22f, -0.85f}, {0.3f, 0.68f, 0.29f}, 8), 0.15f);
     return blend(fringedCap(p), tail, 0.05f);
 }
 

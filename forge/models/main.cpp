@@ -4,6 +4,8 @@
 
 #include "forge/models/cast.h"
 #include "forge/models/clips.h"
+#include "forge/models/hand.h"
+#include "forge/models/props.h"
 
 using namespace forge;
 
@@ -17,6 +19,9 @@ void forgeAll(const std::filesystem::path& folder) {
     };
     for (const Look& look : cast()) start(look.name, [&] { return makeCharacter(look); });
     start("clips", makeClips);
+    start("hand", makeHand);
+    for (const Prop& prop : props())
+        writeGlb({"Shape", {{"Paint", WHITE, prop.mesh}}}, folder / "props" / (prop.name + ".glb"));
     for (auto& job : jobs) job.get();
 }
 

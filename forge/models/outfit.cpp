@@ -20,42 +20,41 @@ float topRegion(Vec3 point, const Look& look) {
     Vec3 p = folded(point);
     float hem = look.has(Extra::Suit) ? 2.5f : look.isSlender() ? 2.85f : 2.68f;
     float neckline = look.isSlender() ? -sphere(p, {0, 4.36f, 0.17f}, 0.43f) : -sphere(p, {0, 4.42f, 0.07f}, 0.42f);
-    float cuff = look.sleeves == NO_SLEEVES
-                     ? std::min(p.x - 0.44f - 0.5f * std::max(3.85f - p.y, 0.f), p.y - 3.4f)
-                     : std::min(glm::dot(p - SHOULDER, glm::normalize(WRIST - SHOULDER)) - look.sleeves, p.x - 0.8f);
-    if (look.sleeves == NO_SLEEVES) cuff = std::max(cuff, p.x - 0.8f);
+    float armhole = std::max(std::min(p.x - 0.44f - 0.5f * std::max(3.85f - p.y, 0.f), p.y - 3.4f), p.x - 0.8f);
+    float sleeve = std::min(glm::dot(p - SHOULDER, glm::normalize(WRIST - SHOULDER)) - look.sleeves, p.x - 0.8f);
+    float cuff = look.sleeves == NO_SLEEVES ? armhole : sleeve;
     return std::max({hem - p.y, neckline, cuff, p.y - 4.3f});
 }
 
 void addLegwear(Tailor& tailor, const Look& look) {
     if (look.has(Extra::Socks)) tailor.cover({Details, 0.012f}, below(0.8f));
-    float thickness = look.isSlender() ? 0.012f : 0.025f;
+    tailor.cover({Shoes, 0.02f}, below(0.42f));
+    float thickness = look.isSlender() ? 0.012f : 0.035f;
     tailor.cover({Bottom, thickness}, [&](Vec3 p) {
         return std::max({HIP.y - look.legs - p.y, p.y - 3.2f, std::abs(p.x) - 0.9f});
     });
-    tailor.cover({Shoes, 0.02f}, below(0.42f));
+
     tailor.cover({Details, 0.02f, look.has(Extra::Suit) ? 0x2a2430 : WHITE}, below(0.1f));
 }
 
 void addTop(Tailor& tailor, const Look& look) {
-    auto coverTop = [&](const Cloth& cloth, const Field& part) {
-        tailor.cover(cloth, [&](Vec3 p) { return std::max(topRegion(p, look), part(p)); });
-    };
     Cloth top{Top, TOP_THICKNESS};
     tailor.cover(top, [&](Vec3 p) { return topRegion(p, look); });
     if (look.has(Extra::Stripes)) {
-        for (float height : {3.58f, 3.26f}) {
+        for (float height : {3.52f, 3.2f}) {
             auto band = [](float from) { return [=](Vec3 p) { return std::max(p.y - from, std::abs(p.x) - 0.75f); }; };
-            coverTop({Details, TOP_THICKNESS, look.accent}, band(height));
-            coverTop(top, band(height - 0.15f));
+            tailor.decorate({Details, TOP_THICKNESS, look.accent}, band(height));
+            tailor.decorate(top, band(height - 0.15f));
         }
     }
     if (look.has(Extra::Suit)) {
         auto opening = [](float bottom) {
-            return [=](Vec3 p) { return std::max(std::abs(p.x) - 0.3f * (p.y - bottom), -p.z); };
+            return [=](Vec3 p) {
+                return std::max(std::abs(p.x) - 0.3f * (p.y - bottom), std::max(-p.z, std::abs(p.x) - 0.4f));
+            };
         };
-        coverTop({Top, TOP_THICKNESS + 0.015f, 0xc4c4d0}, opening(2.85f));
-        coverTop({Details, 0.02f}, opening(3.25f));
+        tailor.decorate({Top, TOP_THICKNESS + 0.015f, 0xc4c4d0}, opening(2.85f));
+        tailor.decorate({Details, 0.02f}, opening(3.25f));
     }
 }
 

@@ -45,9 +45,9 @@ float bindArm(std::vector<float>& pulls, Vec3 point) {
     Vec3 p = folded(point), along = glm::normalize(WRIST - SHOULDER);
     auto past = [&](Vec3 joint, float width) { return ramp(-width, width, glm::dot(p - joint, along)); };
     float offAxis = limb(p, COLLAR, ELBOW, 0, 0) - 2 * std::max(p.x - 0.9f, 0.f);
-    float share = ramp(0.68f, 0.26f, offAxis) * ramp(0.12f, 0.58f, p.x);
+    float share = ramp(0.58f, 0.24f, offAxis) * ramp(0.12f, 0.58f, p.x);
     spread(pulls, share, boneOf(Shoulder, point.x),
-           {{boneOf(Arm, point.x), past(SHOULDER, 0.24f)},
+           {{boneOf(Arm, point.x), past(SHOULDER, 0.27f)},
             {boneOf(ForeArm, point.x), past(ELBOW, 0.17f)},
             {boneOf(Hand, point.x), past(WRIST, 0.1f)}});
     return share;

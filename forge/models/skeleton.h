@@ -18,7 +18,7 @@ constexpr int boneOf(LimbBone bone, float side) {
 inline constexpr Vec3 COLLAR{0.16f, 3.95f, 0}, SHOULDER{0.6f, 3.9f, 0}, ELBOW{1.39f, 3.62f, -0.07f},
     WRIST{2.11f, 3.36f, 0.06f}, HIP{0.3f, 2.42f, 0}, KNEE{0.34f, 1.38f, 0.08f}, ANKLE{0.37f, 0.36f, -0.02f},
     TOE{0.39f, 0.1f, 0.36f};
-inline constexpr Vec3 HEAD_CENTER{0, 5.08f, 0.04f};
+inline constexpr Vec3 HEAD_CENTER{0, 5.03f, 0.04f};
 
 const std::vector<Bone>& skeleton();
 

@@ -17,11 +17,17 @@ Vertex raised(Vertex vertex, float height) {
 Tailor::Tailor(Mesh bare) : body(std::move(bare)), clothOf(body.triangles.size()) {}
 
 void Tailor::cover(const Cloth& cloth, const Field& region) {
+    lastGarment = cloths.size();
     cloths.push_back(cloth);
-    cut(region);
+    cut(region, 0);
 }
 
-void Tailor::cut(const Field& region) {
+void Tailor::decorate(const Cloth& cloth, const Field& region) {
+    cloths.push_back(cloth);
+    cut(region, lastGarment);
+}
+
+void Tailor::cut(const Field& region, int oldest) {
     std::vector<bool> inside;
     for (const Vertex& vertex : body.vertices) inside.push_back(region(vertex.position) < 0);
 
@@ -43,7 +49,7 @@ void Tailor::cut(const Field& region) {
     for (size_t i = 0; i < triangles.size(); ++i) {
         auto add = [&](Triangle piece, bool isCovered) {
             body.triangles.push_back(piece);
-            clothOf.push_back(isCovered ? cloths.size() - 1 : under[i]);
+            clothOf.push_back(isCovered && under[i] >= oldest ? cloths.size() - 1 : under[i]);
         };
         Triangle& corners = triangles[i];
         while (inside[corners[1]] != inside[corners[2]]) std::ranges::rotate(corners, corners.begin() + 1);
