@@ -100,13 +100,13 @@ const std::vector<Look>& cast() {
         //                                                    skin   hair      eyes      top       bottom    shoes     accent
         {"woman",   Slender, Ponytail, SHORT_SLEEVES, CROPPED,  PEACH, 0xa8502c, 0x3f9e6e, 0xff6f7d, 0x3f6fc4, 0xffd04a, 0xffd04a, {}},
         {"man",     Broad,   Quiff,    SHORT_SLEEVES, TROUSERS, PEACH, 0x6b4029, 0x4a8fd6, 0x2fc2b0, 0x445a94, 0xff6252, 0xffe066, {Badge}},
-        {"dancer",  Slender, Puffs,    NO_SLEEVES,    BRIEFS,   BROWN, 0x3d2826, 0x7a4424, 0xffd04a, 0xa76cf0, 0xff6fa8, 0xff6fa8, {Skirt}},
+        {"dancer",  Slender, Puffs,    NO_SLEEVES,    CROPPED,  BROWN, 0x3d2826, 0x7a4424, 0xffd04a, 0xa76cf0, 0xff6fa8, 0xff6fa8, {Tutu}},
         {"athlete", Broad,   Crop,     NO_SLEEVES,    SHORTS,   DEEP,  0x30242a, 0x6b3d22, 0xff8a3d, 0x3d8bf0, 0x4fd18b, WHITE,    {Headband, Socks}},
         {"student", Slender, Bob,      LONG_SLEEVES,  SHORTS,   FAIR,  0x37304a, 0x7a4a2c, 0x55b8f5, 0xf0616d, 0x8f6be8, WHITE,    {Stripes, Socks}},
         {"surfer",  Slender, Long,     NO_SLEEVES,    SHORTS,   TAN,   0xf7cb5c, 0x3aa0d8, 0x35cfc0, 0xff7fa3, 0xff9a4a, 0xff6f7d, {}},
         {"bride",   Slender, Bun,      NO_SLEEVES,    CROPPED,  FAIR,  0xeeb552, 0x4a8fd6, 0xfffaf6, 0xfffaf6, 0xffc2d4, 0xffa9c4, {Gown, Veil}},
         {"groom",   Broad,   Parted,   LONG_SLEEVES,  TROUSERS, TAN,   0x3a2a2a, 0x6b4426, 0x434d7d, 0x394169, 0x4a3434, 0xf0506a, {Suit}},
-        {"granny",  Slender, Bun,      LONG_SLEEVES,  BRIEFS,   FAIR,  0xdcdbe8, 0x6a8fb8, 0xb993e8, 0x4fa89c, 0x9c5a6a, 0xd9577a, {Skirt, Glasses, Pearls}},
+        {"granny",  Slender, Bun,      LONG_SLEEVES,  SHORTS,   FAIR,  0xdcdbe8, 0x6a8fb8, 0xb993e8, 0x4fa89c, 0x9c5a6a, 0xd9577a, {Skirt, Glasses, Pearls}},
         {"grandpa", Broad,   Balding,  LONG_SLEEVES,  TROUSERS, PEACH, 0xeeecf0, 0x5f8a6a, 0xf0b44a, 0x8a6a55, 0x5c4038, 0x7a4a3a, {Moustache, Glasses}},
     };
     // clang-format on

@@ -8,11 +8,11 @@ namespace forge {
 
 enum class Build { Slender, Broad };
 enum class HairStyle { Quiff, Parted, Crop, Balding, Ponytail, Bob, Long, Bun, Puffs };
-enum class Extra { Stripes, Badge, Suit, Skirt, Gown, Veil, Pearls, Glasses, Moustache, Headband, Socks };
+enum class Extra { Stripes, Badge, Suit, Tutu, Skirt, Gown, Veil, Pearls, Glasses, Moustache, Headband, Socks };
 
 // How far sleeves reach along the arm from the shoulder, and trouser legs down from the hip.
 inline constexpr float NO_SLEEVES = 0, SHORT_SLEEVES = 0.48f, LONG_SLEEVES = 1.48f;
-inline constexpr float BRIEFS = 0.45f, SHORTS = 0.8f, CROPPED = 1.55f, TROUSERS = 2.04f;
+inline constexpr float SHORTS = 0.8f, CROPPED = 1.55f, TROUSERS = 2.04f;
 
 /// Everything that tells one member of the cast from another.
 struct Look {

@@ -11,6 +11,13 @@ namespace {
 
 constexpr float TOP_THICKNESS = 0.035f, SKIRT_WAIST = 2.95f;
 
+struct SkirtCut {
+    Extra extra;
+    float hem, flare;
+};
+
+constexpr SkirtCut SKIRTS[]{{Extra::Tutu, 2.15f, 0.92f}, {Extra::Skirt, 0.95f, 0.88f}, {Extra::Gown, 0.45f, 1.2f}};
+
 Field below(float height) {
     return [=](Vec3 p) { return p.y - height; };
 }
@@ -80,12 +87,13 @@ Mesh ornaments(const Look& look) {
 
 /// A pleated bell, lined so that it can be seen from below.
 Mesh skirt(float hem, float flare) {
-    std::vector<Vec2> profile{{0.4f, 2.4f}, {flare - 0.08f, hem + 0.02f}};
+    std::vector<Vec2> profile{{0.4f, 2.6f}, {flare - 0.08f, hem + 0.02f}};
     for (float t : {1.f, 0.8f, 0.6f, 0.4f, 0.22f, 0.1f, 0.f})
         profile.emplace_back(lerp(0.47f, flare, std::pow(t, 0.55f)), lerp(SKIRT_WAIST, hem, t));
     return lathe(WHITE, profile, 32).warped([&](Vec3 p) {
-        float pleat = 1 + 0.04f * std::cos(8 * std::atan2(p.z, p.x)) * inverseLerp(SKIRT_WAIST, hem, p.y);
-        return Vec3(p.x * pleat, p.y, p.z * pleat * 0.86f);
+        float drop = inverseLerp(SKIRT_WAIST, hem, p.y), pleat = 1 + 0.04f * drop * std::cos(8 * std::atan2(p.z, p.x));
+        // Shallow from front to back, so that it lies on the lap when the knees come up.
+        return Vec3(p.x * pleat, p.y, p.z * pleat * lerp(0.86f, 0.6f, drop));
     });
 }
 
@@ -99,9 +107,9 @@ Figure dress(const Mesh& body, const Look& look) {
     figure[Details] += ornaments(look);
     for (Mesh& mesh : figure) mesh = mesh.bound(bodyBinding);
 
-    bool isGown = look.has(Extra::Gown);
-    if (isGown || look.has(Extra::Skirt)) {
-        figure[Bottom] += (isGown ? skirt(0.45f, 1.3f) : skirt(1.65f, 0.95f)).bound(skirtBinding);
+    for (const SkirtCut& cut : SKIRTS) {
+        if (!look.has(cut.extra)) continue;
+        figure[Bottom] += skirt(cut.hem, cut.flare).bound(skirtBinding);
         Mesh sash = ring(look.accent, {}, 0.47f, 0.06f).turned(Vec3(90, 0, 0)).scaled({1.03f, 1.3f, 0.87f});
         figure[Details] += sash.moved(UP * SKIRT_WAIST).bound(skirtBinding);
     }

@@ -98,10 +98,10 @@ std::vector<float> headBinding(Vec3) {
 
 std::vector<float> skirtBinding(Vec3 point) {
     std::vector<float> pulls(BONE_COUNT);
-    float legs = ramp(2.8f, 2.0f, point.y);
+    float legs = ramp(2.75f, 1.75f, point.y);
     for (float side : {-1.f, 1.f}) {
         spread(pulls, legs * ramp(-0.45f, 0.45f, point.x * side), boneOf(UpLeg, side),
-               {{boneOf(Leg, side), 0.85f * ramp(KNEE.y + 0.2f, KNEE.y - 0.6f, point.y)}});
+               {{boneOf(Leg, side), 0.9f * ramp(KNEE.y + 0.3f, KNEE.y - 0.45f, point.y)}});
     }
     bindTrunk(pulls, point, 1 - legs);
     return pulls;
