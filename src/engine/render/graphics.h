@@ -1,26 +1,24 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
+#include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/geometry.h"
 
 namespace engine {
 
-class ScenePainter;
+class Camera;
+class RenderTexture;
 
 /// Draws the run's cameras, then its overlays. Reach it with `service<Graphics>()`. It has no OpenGL context until a
 /// window is attached or the first picture is asked for.
-class Graphics {
+class Graphics : public Service {
 public:
     /// Draws on the finished scene. It finds a target of `screenSize()` pixels bound, with an 8-bit stencil buffer
     /// that it must clear itself, and with depth test, culling and blending off. It may leave any state behind.
     using Overlay = std::function<void(gl::DrawStatistics&)>;
 
     Graphics();
-    ~Graphics();
+    ~Graphics() override;
 
     /// Call before creating the SDL window, which needs the flag `SDL_WINDOW_OPENGL`.
     static void requestWindowAttributes() { gl::Context::requestAttributes(); }
@@ -34,17 +32,19 @@ public:
     void drawFrame();
     /// The scene as it is now, overlays included. Needs no window.
     Bitmap screenshot();
-    /// The same as if the screen had this size for a moment.
+    /// The same as if the screen had this size for a moment. Widgets adapt; no component gets a frame to react.
     Bitmap screenshot(int width, int height);
 
     /// Of the latest frame or screenshot.
-    const gl::DrawStatistics& statistics() const;
-    /// For cameras that draw on request. Creates an offscreen context if there is none.
-    ScenePainter& painter();
+    gl::DrawStatistics statistics() const;
+    /// What `Camera::renderTo` does.
+    void render(const Camera& camera, RenderTexture& target);
 
 private:
     struct Device;
 
+    /// Creates an offscreen context if there is none.
+    Device& ready();
     void paint();
 
     std::unique_ptr<Device> device;

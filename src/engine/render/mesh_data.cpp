@@ -89,6 +89,7 @@ int MeshData::blendShapeIndex(std::string_view shapeName) const {
 }
 
 void MeshData::upload() const {
+    if (derived.uploaded && derived.geometry) return;
     validate();
     std::vector<Vertex> vertices;
     vertices.reserve(positions.size());
@@ -104,7 +105,6 @@ void MeshData::upload() const {
 }
 
 void MeshData::draw(size_t subMesh, gl::DrawStatistics& statistics) const {
-    if (!derived.uploaded || !derived.geometry) upload();
     size_t firstIndex = 0;
     for (size_t earlier = 0; earlier < subMesh; ++earlier) firstIndex += subMeshes[earlier].size();
     derived.geometry.draw(firstIndex, subMeshes[subMesh].size(), statistics);

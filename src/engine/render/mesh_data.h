@@ -56,7 +56,9 @@ public:
     /// -1 for an unknown name.
     int blendShapeIndex(std::string_view shapeName) const;
 
-    /// Draws one sub-mesh with the program in use, uploading the mesh first if need be.
+    /// Brings the graphics card's copy up to date; throws as `validate` does.
+    void upload() const;
+    /// Draws one sub-mesh of the uploaded mesh with the program in use.
     void draw(size_t subMesh, gl::DrawStatistics& statistics) const;
 
 private:
@@ -72,8 +74,6 @@ private:
         bool uploaded = false;
         gl::Geometry geometry;
     };
-
-    void upload() const;
 
     mutable Derived derived;
 };

@@ -125,18 +125,23 @@ MeshData disc() {
 
 }  // namespace
 
-std::optional<MeshData> makePrimitive(std::string_view name) {
-    if (name == "cube") return box({-RADIUS, RADIUS});
-    if (name == "rounded_cube") return roundedCube();
-    if (name == "sphere") return ring(0, 1, 180);
-    if (name == "capsule") return capsule();
-    if (name == "cylinder") return taper(RADIUS);
-    if (name == "cone") return taper(0);
-    if (name == "torus") return ring(0.4f, 0.2f, 360);
-    if (name == "quad") return square(-FORWARD);
-    if (name == "plane") return square(UP);
-    if (name == "disc") return disc();
-    return std::nullopt;
+std::span<const Primitive> primitives() {
+    static constexpr Primitive ALL[] = {
+        {"cube",
+         [] {
+             return box({-RADIUS, RADIUS});
+         }},
+        {"rounded_cube", roundedCube},
+        {"sphere", [] { return ring(0, 1, 180); }},
+        {"capsule", capsule},
+        {"cylinder", [] { return taper(RADIUS); }},
+        {"cone", [] { return taper(0); }},
+        {"torus", [] { return ring(0.4f, 0.2f, 360); }},
+        {"quad", [] { return square(-FORWARD); }},
+        {"plane", [] { return square(UP); }},
+        {"disc", disc},
+    };
+    return ALL;
 }
 
 }  // namespace engine
