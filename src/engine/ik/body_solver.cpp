@@ -15,7 +15,7 @@ constexpr float FARTHEST_GOAL = 1e4f;
 /// The body starts to follow a hand or foot before the limb is quite straight.
 constexpr float EASY_STRETCH = 0.95f;
 /// In leg lengths: how far pulls may take the hips from where they balance.
-constexpr float MAX_SWAY = 0.3f, MAX_CROUCH = 0.55f;
+constexpr float MAX_SWAY = 0.36f, MAX_CROUCH = 0.55f;
 constexpr Vec3 STANDING_MOBILITY{0.14f, 0.3f, 0.1f}, FLOATING_MOBILITY{2, 2, 2};
 
 /// The bones and goals of the left (0) or right (1) half of the body.
