@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -18,6 +18,11 @@ struct RigidPose {
         return {back * -position, back};
     }
 };
+
+/// In the world.
+inline RigidPose poseOf(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
 
 inline RigidPose blend(const RigidPose& from, const RigidPose& to, float t) {
     return {lerp(from.position, to.position, t), nlerp(from.rotation, to.rotation, t)};

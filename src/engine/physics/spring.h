@@ -12,7 +12,9 @@ struct Spring {
     float damping = 0;    ///< Force per unit of speed.
     float maxForce = std::numeric_limits<float>::max();
 
-    bool isSlack() const { return stiffness + damping <= 0 || maxForce <= 0; }
+    bool isSlack() const {
+        return !(stiffness >= 0 && damping >= 0 && maxForce > 0 && std::isnormal(stiffness + damping));
+    }
 };
 
 /// Draws a body towards a moving pose in the world.

@@ -19,10 +19,12 @@ Body::Body() : rigid(0, nullptr, nullptr) {
 }
 
 void Body::setMass(float mass, Vec3 inertia, Vec3 center) {
-    const RigidPose kept = pose();
-    localCenter = center;
     rigid.setMassProps(mass, toBullet(mass > 0 ? inertia : Vec3()));
     rigid.setCollisionFlags(mass > 0 ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
+    rigid.updateInertiaTensor();
+    if (glm::distance(center, localCenter) < 1e-4f) return;  // Rounding must not nudge a body at rest.
+    const RigidPose kept = pose();
+    localCenter = center;
     setPose(kept);
 }
 

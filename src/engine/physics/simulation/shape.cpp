@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/render/mesh_data.h"
+
 namespace engine::sim {
 namespace {
 
@@ -11,14 +13,16 @@ constexpr float MESH_MARGIN = 0.01f;
 std::unique_ptr<btTriangleMesh> makeTriangles(const Solid& solid) {
     if (solid.kind != Solid::Kind::Triangles) return nullptr;
     auto mesh = std::make_unique<btTriangleMesh>();
-    const auto corner = [&](size_t index) { return toBullet(solid.points[solid.indices[index]] * solid.size); };
-    for (size_t i = 0; i + 2 < solid.indices.size(); i += 3) mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    for (const std::vector<uint32_t>& indices : solid.mesh->subMeshes) {
+        const auto corner = [&](size_t i) { return toBullet(solid.mesh->positions.at(indices[i]) * solid.size); };
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    }
     return mesh;
 }
 
 std::unique_ptr<btCollisionShape> makeHull(const Solid& solid) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (Vec3 point : solid.points) hull->addPoint(toBullet(point * solid.size), false);
+    for (Vec3 point : solid.mesh->positions) hull->addPoint(toBullet(point * solid.size), false);
     hull->optimizeConvexHull();
     hull->setMargin(MESH_MARGIN);
     hull->recalcLocalAabb();
@@ -35,6 +39,7 @@ std::unique_ptr<btCollisionShape> makeGeometry(const Solid& solid, btTriangleMes
         case Solid::Kind::Hull: return makeHull(solid);
         case Solid::Kind::Triangles: break;
     }
+    if (triangles->getNumTriangles() == 0) return std::make_unique<btEmptyShape>();
     return std::make_unique<btBvhTriangleMeshShape>(triangles, false);
 }
 
@@ -52,8 +57,7 @@ Shape::Shape(int id, const Solid& solid)
 }
 
 bool Shape::matches(const Solid& solid) const {
-    return solid.kind == source.kind && solid.revision == source.revision &&
-           solid.points.data() == source.points.data() && solid.points.size() == source.points.size() &&
+    return solid.kind == source.kind && solid.meshRevision == source.meshRevision &&
            glm::all(glm::lessThanEqual(glm::abs(solid.size - source.size), glm::abs(source.size) * 1e-4f));
 }
 

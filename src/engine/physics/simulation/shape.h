@@ -21,6 +21,7 @@ public:
     };
 
     const int id;  ///< Never used twice; gives contacts their order.
+    void* owner = nullptr;
     Body* body = nullptr;
     RigidPose offset;  ///< In the body's space.
     bool isTrigger = false;
