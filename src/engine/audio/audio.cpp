@@ -1,9 +1,13 @@
 #include "engine/audio/audio.h"
 
+#include "engine/render/camera.h"
+
 namespace engine {
 namespace {
 
 constexpr float MAX_PITCH = 8;
+/// A positional sound within this distance of the camera is at full volume; at twice that, at half.
+constexpr float FULL_VOLUME_DISTANCE = 10;
 
 float limited(float value, float most) {
     return value > 0 ? std::min(value, most) : 0;
@@ -61,6 +65,12 @@ Mixer::Levels Audio::levelsOf(const Voice& voice) const {
     Mixer::Levels levels{.volume = limited(source.volume, 1) * limited(volume, 1),
                          .pitch = limited(source.pitch, MAX_PITCH),
                          .loop = source.loop && !voice.isOneShot};
+    const float blend = limited(source.spatialBlend, 1);
+    if (const Ref<Camera> listener = blend > 0 ? Camera::main() : nullptr) {
+        const Vec3 offset = source.transform().position() - listener->transform().position();
+        levels.volume *= lerp(1.f, FULL_VOLUME_DISTANCE / std::max(glm::length(offset), FULL_VOLUME_DISTANCE), blend);
+        levels.pan = blend * clamp(glm::dot(normalized(offset), listener->transform().right()), -1, 1);
+    }
     return levels;
 }
 
