@@ -126,7 +126,7 @@ private:
 
 /// Repaints materials by name in every renderer at or below its object, as its template loads.
 ///
-///     - Recolor: {Shirt: "#ff6f91", Hair: "#5b3a29"}
+///     - Recolor: {Top: "#ff6f91", Hair: "#5b3a29"}
 class Recolor : public Component {
 public:
     bool readShorthand(const Node& entry, const Reader&) override;
