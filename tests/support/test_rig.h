@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/human_pose.h"
+#include "engine/engine.h"
 
 namespace engine {
 
@@ -19,6 +20,17 @@ inline HumanPose testRig() {
         rig.positions[int(LeftUpLeg) + i] = leg[i] * Vec3(-1, 1, 1);
     }
     return rig;
+}
+
+/// The same figure as an entry of a template's `children`.
+inline std::string testRigYaml(HumanBone bone = HumanBone::Hips) {
+    std::string children;
+    for (int i = 1; i < HUMAN_BONE_COUNT; ++i) {
+        if (parentBone(HumanBone(i)) == bone) children += (children.empty() ? "" : ", ") + testRigYaml(HumanBone(i));
+    }
+    const Vec3 at = testRig().positions[bone];
+    return formatText("\"mixamorig:{}\": {{position: [{}, {}, {}], children: {{{}}}}}", bone, at.x, at.y, at.z,
+                      children);
 }
 
 }  // namespace engine

@@ -117,6 +117,7 @@ private:
         const Vec3 balanced = torso.hips + stance.balanceShift();
         torso.hips = weighted(balanced, body);
         torso.shiftMobility = lerp(FLOATING_MOBILITY, STANDING_MOBILITY, stance.firmness()) * (1 - body.positionWeight);
+        torso.riseShare = 1 - 0.9f * stance.firmness();
         torso.tiltMobility = 1 - body.rotationWeight;
         keepFooting();
 

@@ -46,7 +46,7 @@ Stance::Stance(const std::array<Foot, 2>& bothFeet, float legLength)
 
 /// The foot that has strayed gives way; one that stands where it stood stays.
 void Stance::limitStride() {
-    const Vec3 stride = feet[1].goal - feet[0].goal;
+    const Vec3 stride = (feet[1].goal - feet[0].goal) * Vec3(1, 0, 1);
     const Vec3 excess = (stride - clampLength(stride, MAX_STRIDE * legLength)) * std::min(feet[0].hold, feet[1].hold);
     const float leftMove = glm::distance(feet[0].goal, feet[0].animated);
     const float leftShare = leftMove / (leftMove + glm::distance(feet[1].goal, feet[1].animated) + 1e-6f);

@@ -58,16 +58,16 @@ void Torso::yieldTo(std::span<const Tether> tethers) {
 
         // Lengths are in torso heights, so that characters of every size move alike.
         const Vec3 direction = (tether.goal - point) / distance;
+        const Vec3 slide = shiftMobility * direction * Vec3(1, direction.y > 0 ? riseShare : 1, 1);
         const Vec3 tiltLever = glm::cross(point - hips, direction) / height;
         const Vec3 bendLever =
             tether.part == Part::Chest ? glm::cross(point - hips - waist, direction) / height : Vec3();
-        const float give = glm::dot(direction, shiftMobility * direction) +
-                           TILT_MOBILITY * tiltMobility * glm::dot(tiltLever, tiltLever) +
+        const float give = glm::dot(direction, slide) + TILT_MOBILITY * tiltMobility * glm::dot(tiltLever, tiltLever) +
                            BEND_MOBILITY * glm::dot(bendLever, bendLever) + DAMPING;
         const float impulse =
             tether.strength * std::min(0.5f * (distance - tether.length) / (height * give), MAX_IMPULSE);
 
-        shift += shiftMobility * direction * (impulse * height);
+        shift += slide * (impulse * height);
         moreTilt += tiltLever * (impulse * TILT_MOBILITY);
         moreBend += bendLever * (impulse * BEND_MOBILITY);
         isTaut = true;

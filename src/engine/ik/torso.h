@@ -23,6 +23,7 @@ public:
 
     Vec3 hips;
     Vec3 shiftMobility;      ///< How readily the hips move along each axis; 0 holds them.
+    float riseShare = 1;     ///< Scales that upwards, where straight legs would only pull them back.
     float tiltMobility = 1;  ///< 0 holds the pelvis.
 
     /// `animated` is in the character's space and outlives the torso. `turn` turns the whole trunk about the hips.
