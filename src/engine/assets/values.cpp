@@ -91,8 +91,12 @@ void readPlain(Color& value, const Node& node) {
         value = *color;
     } else if (node.isList() && (items.size() == 3 || items.size() == 4)) {
         value = {items[0].asFloat(), items[1].asFloat(), items[2].asFloat(), items.size() > 3 ? items[3].asFloat() : 1};
+    } else if (const Node* named = Run::exists() ? loadYaml("palette").find(node.text) : nullptr) {
+        const auto namedColor = Color::fromHex(named->text);
+        if (!namedColor) named->expected("a colour: \"#rrggbb\" or \"#rrggbbaa\" in quotes");
+        value = *namedColor;
     } else {
-        node.expected("a colour: \"#rrggbb\" or \"#rrggbbaa\" in quotes, or [r, g, b, a]");
+        node.expected("a colour: \"#rrggbb\" or \"#rrggbbaa\" in quotes, [r, g, b, a], or a name in palette.yaml");
     }
 }
 

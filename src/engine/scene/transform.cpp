@@ -124,11 +124,12 @@ void Transform::setParent(const Ref<Transform>& parent, bool keepWorldPose) {
     parentTransform = next;
     siblings().push_back(this);
     markStale();
+    // First, because a rectangle answers by moving to its anchors in the new parent.
+    notifyParentChanged();
     if (keepWorldPose) {
         setPositionAndRotation(Vec3(before.matrix[3]), before.rotation);
         setLocalScale(next ? divideOrZero(before.scale, next->worldScale()) : before.scale);
     }
-    notifyParentChanged();
     object().refreshActive();
 }
 

@@ -85,7 +85,7 @@ TEST_F(Templates, FaultsNameFileLineAndWhatWasExpectedAndLeaveNothing) {
         {"components: [{Probe: {numbr: 1}}]", "no field \"numbr\"; expected one of number"},
         {"components: [{Probe: {number: 1.5}}]", "expected a whole number"},
         {"components: [{Probe: {mood: Sad}}]", "one of Calm, Wild"},
-        {"components: [{Probe: {color: red}}]", "a colour"},
+        {"components: [{Probe: {color: reddish}}]", "a colour"},
         {"components: [{Probe: {mask: [Lava]}}]", "a layer"},
         {"components: [{Probe: {other: Nobody}}]", "path of an object or of a template"},
         {"components: [{Probe: {rang: {call: setNumber}}}]", "no action \"setNumber\""},

@@ -57,14 +57,12 @@ std::vector<ImagePolygon> cutAlong(const std::vector<ImagePolygon>& polygons, Ve
     return kept;
 }
 
-std::vector<ImagePolygon> cutSector(const std::vector<ImagePolygon>& polygons, Vec2 center, float amount,
-                                    bool clockwise) {
-    float side = clockwise ? 1 : -1;
-    Vec2 behindHand{-side * std::cos(amount * 2 * PI), std::sin(amount * 2 * PI)};
-    std::vector<ImagePolygon> firstHalf = cutAlong(polygons, center, {side, 0});
+std::vector<ImagePolygon> cutSector(const std::vector<ImagePolygon>& polygons, Vec2 center, float amount) {
+    Vec2 behindHand{-std::cos(amount * 2 * PI), std::sin(amount * 2 * PI)};
+    std::vector<ImagePolygon> firstHalf = cutAlong(polygons, center, {1, 0});
     if (amount <= 0.5f) return cutAlong(firstHalf, center, behindHand);
 
-    std::vector<ImagePolygon> kept = cutAlong(cutAlong(polygons, center, {-side, 0}), center, behindHand);
+    std::vector<ImagePolygon> kept = cutAlong(cutAlong(polygons, center, {-1, 0}), center, behindHand);
     kept.insert(kept.end(), firstHalf.begin(), firstHalf.end());
     return kept;
 }

@@ -23,8 +23,7 @@ float borderScale(Vec4 border, Vec2 size);
 std::vector<ImagePolygon> sliceImage(Rect rect, Vec2 pictureSize, Vec4 border);
 /// Keeps what lies on the side of `point` that `normal` points to.
 std::vector<ImagePolygon> cutAlong(const std::vector<ImagePolygon>& polygons, Vec2 point, Vec2 normal);
-/// Keeps the share `amount` of a full turn about `center`, starting at the top.
-std::vector<ImagePolygon> cutSector(const std::vector<ImagePolygon>& polygons, Vec2 center, float amount,
-                                    bool clockwise);
+/// Keeps the share `amount` of a full turn about `center`, clockwise from the top.
+std::vector<ImagePolygon> cutSector(const std::vector<ImagePolygon>& polygons, Vec2 center, float amount);
 
 }  // namespace engine

@@ -113,7 +113,13 @@ float Typeface::measure(const std::u32string& characters) {
     return entry->second;
 }
 
-Typeface::Glyph Typeface::glyph(char32_t character) const {
+const Typeface::Glyph& Typeface::glyph(char32_t character) {
+    auto [entry, isNew] = glyphs.try_emplace(character);
+    if (isNew) entry->second = drawGlyph(character);
+    return entry->second;
+}
+
+Typeface::Glyph Typeface::drawGlyph(char32_t character) const {
     Bitmap drawn = render(faces->drawing, {&character, 1});
     std::optional<Rect> ink = inkBounds(drawn);
     if (!ink) return {};

@@ -27,17 +27,19 @@ public:
     bool has(char32_t character) const;
     float advance(char32_t character);
     float kerning(char32_t left, char32_t right);
-    Glyph glyph(char32_t character) const;
+    const Glyph& glyph(char32_t character);
     /// What a colour font draws for an emoji sequence, at the font's own size; empty when it draws nothing.
     Bitmap picture(std::u32string_view sequence) const;
 
 private:
     /// How far the pen moves over the shaped characters.
     float measure(const std::u32string& characters);
+    Glyph drawGlyph(char32_t character) const;
 
     struct Faces;
     std::unique_ptr<Faces> faces;
     std::map<std::u32string, float> widths;
+    std::map<char32_t, Glyph> glyphs;
 };
 
 }  // namespace engine
