@@ -1,0 +1,10 @@
+#include "game/util/authoring_markers.h"
+
+namespace quellor {
+
+COMPONENT(EditorPopUp, Component);
+COMPONENT(DevelopmentNote, Component);
+COMPONENT(EmptyComponent, Component);
+COMPONENT(DebugBreak, Component);
+
+}  // namespace quellor
