@@ -1,5 +1,7 @@
 #include "engine/assets/authoring.h"
 
+#include <cstdio>
+
 #include "engine/assets/tree_writer.h"
 #include "engine/engine.h"
 
@@ -7,6 +9,26 @@ namespace engine {
 namespace {
 
 constexpr float LONGEST_ACTION_SECONDS = 60;
+
+/// Holds back the log's errors while it lives, to make the first of them the job's own.
+class ErrorWatch {
+public:
+    ErrorWatch() {
+        redirectLog([this](LogLevel level, const std::string& message) {
+            if (level != LogLevel::Error) return void(std::puts(message.c_str()));
+            if (!firstError) firstError = message;
+        });
+    }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ~ErrorWatch() { redirectLog(nullptr); }
+
+    void throwIfAny() const {
+        if (firstError) throw Error(*firstError);
+    }
+
+private:
+    std::optional<std::string> firstError;
+};
 
 /// "member" or "Type.member".
 struct MemberName {
@@ -65,6 +87,7 @@ void finishRoutines() {
 }  // namespace
 
 Node author(const AuthoringJob& job) {
+    const ErrorWatch errors;
     const Ref<Object> source = require<Object>(job.templatePath);
     const Ref<Object> root = instantiate(source);
     root->setName(source->name());
@@ -76,6 +99,7 @@ Node author(const AuthoringJob& job) {
     for (const std::string& assignment : job.assignments) assign(assignment, actor, *root);
     actor.typeInfo().findAction(action.member, false)->invoke(actor, nullptr);
     finishRoutines();
+    errors.throwIfAny();
     return writeTree(*root);
 }
 

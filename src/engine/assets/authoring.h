@@ -17,7 +17,8 @@ struct AuthoringJob {
 };
 
 /// Runs the action on a copy of the template, in a run that is in edit mode, and answers the result as a template.
-/// Throws on an unknown name, a faulty value, and an action that throws or never ends.
+/// Throws on an unknown name, a faulty value, and an action that throws, logs an error or never ends.
+/// It takes over the log meanwhile, printing the other messages, and leaves it to the console.
 Node author(const AuthoringJob& job);
 
 }  // namespace engine
