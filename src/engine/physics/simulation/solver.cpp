@@ -12,7 +12,7 @@ btContactSolverInfo settingsFor(float seconds) {
     info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS |
                         SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
     info.m_warmstartingFactor = 1;
-    info.m_splitImpulse = false;
+    info.m_splitImpulsePenetrationThreshold = -0.01f;  // Deeper overlap is undone without throwing the bodies apart.
     info.m_erp2 = 0.1f;
     info.m_restitutionVelocityThreshold = 2;
     return info;
