@@ -1,5 +1,7 @@
 #include "game/util/transform_utils.h"
 
+#include "engine/render/renderer.h"
+
 namespace quellor {
 namespace {
 
@@ -69,6 +71,14 @@ bool TransformUtils::Approximately(float a, float b, float threshold) {
 
 void TransformUtils::setLayerRecursively(AnyTransform root, int layer) {
     root->object().visitTree([&](Object& object) { object.layer = layer; });
+}
+
+Bounds TransformUtils::getMaxBounds(AnyTransform root) {
+    Bounds box{root->position()};
+    for (const Ref<Renderer>& renderer : quellor::findAll<Renderer>(root, std::numeric_limits<int>::max())) {
+        box.encapsulate(renderer->bounds());
+    }
+    return box;
 }
 
 List<Vec2> TransformUtils::toV2(const std::vector<Vec3>& vectors) {

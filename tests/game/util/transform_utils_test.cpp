@@ -85,6 +85,17 @@ TEST_F(TransformUtilsTest, SceneSearchesCountTheRootsAsDepthOneAndTakeOneMatchAR
     EXPECT_EQ(namesOf(found), "CC");
 }
 
+TEST_F(TransformUtilsTest, BoundsTakeInSwitchedOffRenderersButNotInactiveObjects) {
+    const Bounds box = TransformUtils::getMaxBounds(spawn(R"(
+position: [1, 0, 0]
+children:
+  Off: {position: [3, 0, 0], components: [{MeshRenderer: {mesh: primitives/cube, enabled: false}}]}
+  Inactive: {position: [9, 9, 9], active: false, components: [{MeshRenderer: {mesh: primitives/cube}}]}
+)"));
+    EXPECT_THAT(box.min(), IsNear({1, -0.5f, -0.5f}));
+    EXPECT_THAT(box.max(), IsNear({4.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(TransformUtilsTest, TheBuilderTellsWorldFromLocal) {
     const auto root = spawn("{position: [10, 10, 10], scale: 2, children: {A: {}}}");
     const auto child = at<Transform>("A");
