@@ -87,7 +87,7 @@ private:
 
 /// Draws a mesh that follows bones and blend shapes. A template sets weights by name:
 ///
-///     - SkinnedMeshRenderer: {blendShapes: {Smile: 100, Blink: 30}}
+///     - SkinnedMeshRenderer: {blendShapes: {Smile_Pos: 100, Eyes_Neg: 30}}
 class SkinnedMeshRenderer : public Renderer {
 public:
     Ref<Mesh> mesh;

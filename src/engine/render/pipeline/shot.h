@@ -40,7 +40,7 @@ struct Lighting {
     Color sun{1, 0.92f, 0.76f};
     float shadowStrength = 1;
     Color sky{0.73f, 0.73f, 0.81f};
-    Color ground{0.76f, 0.68f, 0.68f};
+    Color ground{0.84f, 0.74f, 0.72f};
     std::vector<Lamp> lamps;
 };
 
