@@ -16,7 +16,7 @@ enum class BlendMode {
 /// Everything that a material says about a surface.
 struct MaterialProperties {
     Color color = Color::WHITE;     ///< Multiplies the texture and the vertex colours. Named "_Color".
-    Color color2 = Color::WHITE;    ///< The far end of a widget's gradient. Named "_Color2".
+    Color color2 = Color::WHITE;    ///< Kept, but not drawn with. Named "_Color2".
     Color emission = Color::BLACK;  ///< Added after lighting. Named "_EmissionColor".
     Ref<Texture> texture;
     Vec2 tiling{1, 1};

@@ -23,6 +23,18 @@ void paintEmoji(WidgetPainter& painter, Brush brush, const TextLayout::Symbol& s
     painter.add(box, sprite.region(painter.atlas, brush.scale() * box.size.x / sprite.size().x), brush);
 }
 
+void paintLetter(WidgetPainter& painter, const Brush& brush, const Typeface::Glyph& glyph, Rect box) {
+    // Most of the field's margin lies beyond the edge, and filling it would cost more than the letter.
+    const float unusedPixels = std::max((brush.edge - 1 / brush.sharpness) * 2 * Typeface::FIELD_REACH - 1, 0.f);
+    const Vec2 unused = unusedPixels / glyph.field.size();
+    const auto trimmed = [&](Rect rect) {
+        return Rect{rect.min + rect.size * unused, rect.size * (1.f - 2.f * unused)};
+    };
+    TextureRegion region = painter.atlas.region(&glyph, 0, [&] { return glyph.field; });
+    region.uv = trimmed(region.uv);
+    painter.add(trimmed(box), region, brush);
+}
+
 Brush forLetters(Brush brush, float size, float outline) {
     brush.sharpness = FIELD_RANGE * size * brush.scale();
     brush.edge = std::max(0.5f - outline / (FIELD_RANGE * size), WIDEST_OUTLINE_EDGE);
@@ -83,8 +95,7 @@ void Text::paint(WidgetPainter& painter, const Brush& brush, float outline) {
             if (symbol.isEmoji) {
                 paintEmoji(painter, brush, symbol, placed(EMOJI_BOX, pen, size));
             } else if (const Typeface::Glyph& glyph = typeface->glyph(symbol.characters[0]); !glyph.field.empty()) {
-                painter.add(placed(glyph.box, pen, size), painter.atlas.region(&glyph, 0, [&] { return glyph.field; }),
-                            letters);
+                paintLetter(painter, letters, glyph, placed(glyph.box, pen, size));
             }
         }
         top -= TextLayout::LINE_HEIGHT * size;

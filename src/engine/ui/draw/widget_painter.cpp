@@ -51,6 +51,7 @@ Brush Brush::movedBy(Vec2 offset) const {
 
 void WidgetPainter::paintFrame(Vec2 targetSize, gl::DrawStatistics& statistics, const std::function<void()>& paint) {
     size = targetSize;
+    visible = {Vec2(0), size};
     counted = &statistics;
     atlas.trim();
     glEnable(GL_BLEND);
@@ -65,10 +66,14 @@ void WidgetPainter::add(std::span<const ImagePoint> polygon, const TextureRegion
 
     auto first = static_cast<uint32_t>(vertices.size());
     Vec4 style(brush.sharpness, brush.edge, brush.outsideMask, region.isPremultiplied);
+    Extent extent;
     for (const ImagePoint& point : polygon) {
         Vec2 position(brush.toScreen * Vec4(point.position, 0, 1));
         vertices.push_back({position, region.uv.min + region.uv.size * point.uv, brush.color, style});
+        extent.include({position, position});
     }
+    if (!brush.outsideMask && !extent.meets(visible)) return vertices.resize(first);
+    painted.include(extent);
     for (uint32_t i = 2; i < polygon.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
@@ -86,14 +91,17 @@ void WidgetPainter::masked(const std::function<void()>& shape, const std::functi
     masks[maskDepth].bind(int(size.x), int(size.y));
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    painted = {};
     shape();
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 
+    const Extent outer = std::exchange(visible, painted);
     ++maskDepth;
     content();
     flush();
     --maskDepth;
+    visible = outer;
 }
 
 TextureRegion WidgetPainter::white() {

@@ -45,6 +45,17 @@ private:
         Vec4 style;  ///< Sharpness, edge, outside the mask, premultiplied.
     };
 
+    /// A box of screen pixels that starts empty.
+    struct Extent {
+        Vec2 low{INFINITY};
+        Vec2 high{-INFINITY};
+
+        void include(const Extent& other) { *this = {glm::min(low, other.low), glm::max(high, other.high)}; }
+        bool meets(const Extent& other) const {
+            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+        }
+    };
+
     void flush();
 
     gl::Program plainProgram;
@@ -56,6 +67,8 @@ private:
     std::vector<uint32_t> indices;
     const gl::Texture* texture = nullptr;
     Vec2 size;
+    Extent visible;  ///< What the target and the masks leave; polygons beyond it are dropped.
+    Extent painted;
     gl::DrawStatistics* counted = nullptr;
 };
 

@@ -50,12 +50,22 @@ std::vector<float> squaredDistancesTo(const std::vector<float>& coverage, int wi
     return field;
 }
 
+/// Distances are measured to pixel centres, which leaves ripples that show in a large letter.
+void smoothAlong(std::vector<float>& field, size_t stride) {
+    const std::vector<float> rough = field;
+    for (size_t i = stride; i + stride < field.size(); ++i) {
+        field[i] = (rough[i - stride] + 2 * rough[i] + rough[i + stride]) / 4;
+    }
+}
+
 }  // namespace
 
 std::vector<float> signedDistances(const std::vector<float>& coverage, int width) {
     std::vector<float> distances = squaredDistancesTo(coverage, width, true);
     std::vector<float> outside = squaredDistancesTo(coverage, width, false);
     for (size_t i = 0; i < distances.size(); ++i) distances[i] = std::sqrt(distances[i]) - std::sqrt(outside[i]);
+    smoothAlong(distances, 1);
+    smoothAlong(distances, width);
     return distances;
 }
 
