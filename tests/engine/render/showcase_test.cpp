@@ -12,6 +12,7 @@ Color seenAt(const Bitmap& picture, Vec3 point) {
 
 TEST_F(DrawingTest, TheShowcaseLooksRightOnEveryScreen) {
     spawn("base: render/showcase");
+    advance(1);
     const Vec3 chest = at<Transform>("Hero//mixamorig:Spine2")->position();
     const Color grass = *Color::fromHex("#b9e8a2");
     for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 1920), Vec2(1280, 720)}) {
