@@ -54,10 +54,10 @@ void runGame(const PlayOptions& options) {
     localization().preloadTables();
     FrameLoop loop(run, window.emplace("Quellor", size));
     settings().open(options.saveFolder.empty() ? userDataFolder("Quellor") : std::filesystem::path(options.saveFolder));
+    loadSceneNow(scene);
     audio().openSpeakers();
 
     logInfo("Quellor {} starts in {}", QUELLOR_VERSION, options.scene);
-    loadSceneNow(scene);
     while (loop.step()) continue;
 }
 

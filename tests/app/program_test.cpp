@@ -44,6 +44,7 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         {{"--size", "0x100"}, "0x100"},
         {{"--device", "absent.yaml"}, "absent.yaml"},
         {{"--device", "bad.yaml"}, "bad.yaml:1"},
+        {{"--scene", "scenes/absent"}, "scenes/absent", "offscreen"},
         {{}, "no display"},
         {{}, "OpenGL ES 3", "dummy"},
         {{"author", "sign.yaml", "Label", "refresh"}, "--out"},

@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "device/simulation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "support/gestures.h"
 #include "support/scene_test.h"
 
@@ -45,9 +46,12 @@ TEST_F(DesktopAdsTest, AVideoPlaysTwoRealSecondsAndSwallowsInput) {
     touchDown({100, 100});
     EXPECT_THAT(input().touches(), IsEmpty());
     touchUp({100, 100});
-    EXPECT_GT(objectCount(), objectsBefore);
+    const auto countdown = findObject("Seconds")->get<Text>();
+    EXPECT_EQ(countdown->text, "2");
+    advance(1.2f);
+    EXPECT_EQ(countdown->text, "1");
 
-    advance(2.5f);
+    advance(1.2f);
     EXPECT_THAT(heard, ElementsAre("opened", "rewarded", "closed"));
     EXPECT_NEAR(frameOf["rewarded"] - frameOf["opened"], 120, 1);
     EXPECT_GT(frameOf["closed"], frameOf["rewarded"]);
