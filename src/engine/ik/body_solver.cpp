@@ -10,12 +10,12 @@ using enum HumanBone;
 using Part = Torso::Part;
 using Limbs = std::array<Limb, IK_LIMB_COUNT>;
 
-constexpr int SETTLE_STEPS = 12;
+constexpr int SETTLE_STEPS = 8;
 constexpr float FARTHEST_GOAL = 1e4f;
 /// The body starts to follow a hand or foot before the limb is quite straight.
 constexpr float EASY_STRETCH = 0.95f;
 /// In leg lengths: how far pulls may take the hips from where they balance.
-constexpr float MAX_SWAY = 0.36f, MAX_CROUCH = 0.55f;
+constexpr float MAX_SWAY = 0.24f, MAX_CROUCH = 0.55f;
 constexpr Vec3 STANDING_MOBILITY{0.14f, 0.3f, 0.1f}, FLOATING_MOBILITY{2, 2, 2};
 
 /// The bones and goals of the left (0) or right (1) half of the body.
@@ -252,17 +252,28 @@ private:
         return t == 1 ? to : Limb::Pose{nlerp(from.upper, to.upper, t), nlerp(from.lower, to.lower, t)};
     }
 
+    /// An arm without a goal hangs down from a leaning chest, and swings out for balance and clear of a raised leg.
+    Quat freeSwing(const Side& side) const {
+        const auto footMove = [&](const Side& of) {
+            return (stance.goal(of.index) - base.positions[of.foot]) / legLength;
+        };
+        const Vec3 own = footMove(side), other = footMove(SIDES[1 - side.index]);
+        const Vec3 lean = torso.chestLean();
+        const float hang = 1.1f * std::max(0.f, -side.outward * lean.z);
+        const float balance =
+            0.4f * clamp01(std::abs(own.y - other.y)) + 0.7f * clamp01(own.x * side.outward) * clamp01(own.y);
+        return glm::normalize(Quat(1, Vec3(-0.8f * lean.x, 0, side.outward * (hang + balance)) * 0.5f));
+    }
+
     void bendArm(const Side& side) {
         const IKGoal& goal = goals[side.handGoal];
         const Limb& limb = limbs[side.armChain()];
         const HumanBone forearm = nextBone(side.arm);
         const Quat chest = chestRotation();
-        const Limb::Pose animated{glm::conjugate(base.rotations[Spine2]) * base.rotations[side.arm],
+        const Limb::Pose animated{freeSwing(side) * glm::conjugate(base.rotations[Spine2]) * base.rotations[side.arm],
                                   pose.rotations[forearm]};
 
-        // A free arm hangs down from a stooping chest.
         Limb::Pose arm = animated;
-        arm.upper = glm::normalize(Quat(1, RIGHT * (-0.4f * torso.stoop()))) * arm.upper;
         if (goal.positionWeight > 0) {
             const Vec3 wanted = glm::conjugate(chest) * (goal.position - torso.carry(Part::Chest, shoulderPoint(side)));
             const Vec3 end = lerp(limb.endOf(arm), wanted, goal.positionWeight);

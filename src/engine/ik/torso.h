@@ -31,8 +31,8 @@ public:
 
     /// From the hips to the neck.
     float size() const { return height; }
-    /// How far the chest has tipped forward, in radians.
-    float stoop() const { return tilt.x + bend.x; }
+    /// How far the chest leans, as an axis times radians.
+    Vec3 chestLean() const { return tilt + bend; }
     /// How a part has turned from the animated pose.
     Quat turnOf(Part part) const { return part == Part::Chest ? turns[3] : turns[0]; }
     /// Where a point of the animated pose is now.
