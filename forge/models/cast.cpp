@@ -20,8 +20,8 @@ float within(Vec3 point, Vec3 center, Vec3 radii) {
 
 Vec3 cheeks(Vec3 p, float amount) {
     Vec3 local = p - HEAD_CENTER;
-    float reach = glm::length((local - Vec3(0.55f, -0.36f, 0.3f)) / Vec3(0.8f, 0.52f, 0.85f));
-    return Vec3(0.22f * local.x, -0.03f, 0.1f * local.z) * (amount > 0 ? 1 : -0.6f) * ramp(1, 0, reach * reach);
+    float reach = glm::length((local - Vec3(0.72f, -0.4f, 0.3f)) / Vec3(0.5f, 0.44f, 0.8f));
+    return Vec3(0.18f * local.x, -0.03f, 0.16f * local.z) * (amount > 0 ? 1 : -0.6f) * ramp(1, 0, reach * reach);
 }
 
 Vec3 nose(Vec3 p, float amount) {
@@ -55,7 +55,7 @@ Vec3 muscles(Vec3 p, float amount) {
 }
 
 Vec3 hips(Vec3 p, float amount) {
-    Vec3 outward(p.x * 0.35f, 0, std::min(p.z, 0.f) * 0.5f);
+    Vec3 outward(p.x * 0.45f, 0, std::min(p.z, 0.f) * 0.6f);
     return outward * (amount > 0 ? 1 : -0.4f) * ramp(0.85f, 0, std::abs(p.y - 2.35f)) * ramp(1.5f, 1, p.x);
 }
 

@@ -58,7 +58,8 @@ float fringedCap(Vec3 p) {
 float ponytail(Vec3 p) {
     float tail = blend(lock(p, {0.55f, 0.8f, -0.72f}, {0.38f, 0.27f, 0.28f}, -15, 35),
                        lock(p, {0.85f, 0.22f, -0.85f}, {0.3f, 0.68f, 0.29f}, 8), 0.15f);
-    return blend(fringedCap(p), tail, 0.05f);
+    float root = limb(p, {0.2f, 0.72f, -0.45f}, {0.45f, 0.88f, -0.68f}, 0.19f, 0.19f);
+    return blend(fringedCap(p), blend(root, tail, 0.05f), 0.05f);
 }
 
 /// Hair that falls beside the face as far as `end`.
@@ -104,7 +105,7 @@ Mesh band(Rgb color, Vec3 center, Vec3 axis, float radius, float thickness) {
 Mesh hairTies(const Look& look) {
     switch (look.hairStyle) {
         case HairStyle::Ponytail: return band(look.accent, {0.3f, 0.82f, -0.56f}, {0.6f, 0.5f, -0.6f}, 0.22f, 0.075f);
-        case HairStyle::Puffs: return band(look.accent, {0.54f, 0.62f, -0.1f}, {1, 1, -0.1f}, 0.33f, 0.06f).paired();
+        case HairStyle::Puffs: return band(look.accent, {0.54f, 0.62f, -0.1f}, {1, 1, -0.1f}, 0.34f, 0.075f).paired();
         case HairStyle::Long:
         case HairStyle::Bob: return star(look.accent, 0.16f, 0.1f).turned(Vec3(-25, 40, 0)).moved({0.6f, 0.52f, 0.58f});
         default: return {};
