@@ -64,6 +64,7 @@ protected:
     void OnDisable() override;
 
     Pin pin;
+    bool isHeld = false;          ///< In the last step it was jointed to a kinematic body.
     const void* group = nullptr;  ///< Bodies that share a group pass through each other.
 
 private:

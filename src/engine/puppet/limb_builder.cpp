@@ -9,9 +9,6 @@ using anatomy::Form;
 using anatomy::Part;
 using anatomy::PARTS;
 
-/// Far more than air has, so that a figure hanging from a finger soon stops swinging.
-constexpr float DRAG = 0.9f;
-constexpr float ANGULAR_DRAG = 1;
 // Shares of the figure's size.
 constexpr float HAND_LENGTH = 0.11f;
 constexpr float SOLE_THICKNESS = 0.0225f;
@@ -98,8 +95,6 @@ RagdollLimbs buildLimbs(Transform& parent, const TargetPose& target) {
         RagdollLimb& limb = limbs[i];
         limb.muscle = object.getOrAdd<Muscle>();
         limb.muscle->mass = part.mass;
-        limb.muscle->drag = DRAG;
-        limb.muscle->angularDrag = ANGULAR_DRAG;
         if (part.parent != anatomy::NO_PARENT) {
             const Ref<Rigidbody> parentBody = limbs[part.parent].muscle;
             // A level may have given the limb joints of its own.

@@ -35,8 +35,8 @@ public:
 ///     Puppet: {components: [Puppet: {pinWeight: 0.4}]}
 ///
 /// Its muscles are its children Hips, Chest, Head, and Left or Right with Arm, ForeArm, Hand, UpLeg, Leg and Foot. It
-/// makes those that are missing, and sets their masses, colliders and joints. characters/puppet lists them all, so that
-/// a level can refer to them and add to them.
+/// makes those that are missing, and sets their masses, drags, colliders and joints. characters/puppet lists them all,
+/// so that a level can refer to them and add to them.
 class Puppet : public Component {
 public:
     Ref<Animator> targetAnimator;  ///< Unset, the first on or below its parent.

@@ -13,6 +13,9 @@ constexpr float PIN_ACCELERATION = 150;  ///< The hardest that a full pin pulls,
 constexpr float FIRM_PIN = 0.5f;
 constexpr float STIFFNESS_PER_SPRING = 2;
 constexpr float JOINT_FRICTION = 3;  ///< The rate at which even a limp joint loses its swing, per second.
+constexpr float FREE_DRAG = 0.5f;
+/// Far more than air has, so that a figure on a finger trails it calmly instead of whirling round it.
+constexpr float HELD_DRAG = 3;
 constexpr float STILL_SPEED = 0.4f;
 
 float weightOf(float overall, float own) {
@@ -81,12 +84,20 @@ void Ragdoll::bringCharacterOver(float groundHeight) {
 
 void Ragdoll::simulate(float pinWeight, float muscleWeight, float muscleSpring) {
     rememberPoses();
+    // Only on a change, so that a level may make single limbs kinematic.
+    const bool letsGo = !std::exchange(isSimulated, true);
+    const bool isHeld =
+        std::ranges::any_of(limbs, [](const RagdollLimb& limb) { return limb.muscle && limb.muscle->isHeld; });
     for (int i = 0; i < PART_COUNT; ++i) {
         Muscle* muscle = limbs[i].muscle.pointer();
         if (!muscle) continue;
         const float pin = weightOf(pinWeight, muscle->pinWeight);
-        muscle->isKinematic = false;
-        muscle->detectCollisions = true;
+        if (letsGo) {
+            muscle->isKinematic = false;
+            muscle->detectCollisions = true;
+        }
+        // A pin damps by itself, and drag would only make the limb lag behind it.
+        muscle->drag = muscle->angularDrag = (isHeld ? HELD_DRAG : FREE_DRAG) * (1 - pin);
         // An animation may pass one limb through another, and a firm pin must not have to fight that.
         muscle->group = PARTS[i].isOuter && pin < FIRM_PIN ? nullptr : this;
         pinLimb(i, pin);
@@ -95,6 +106,7 @@ void Ragdoll::simulate(float pinWeight, float muscleWeight, float muscleSpring) 
 }
 
 void Ragdoll::follow(bool touches) {
+    isSimulated = false;
     rememberPoses();
     for (int i = 0; i < PART_COUNT; ++i) {
         Muscle* muscle = limbs[i].muscle.pointer();
@@ -107,6 +119,7 @@ void Ragdoll::follow(bool touches) {
 }
 
 void Ragdoll::hold() {
+    isSimulated = false;
     rememberPoses();
     for (const Ref<Muscle>& muscle : muscles()) {
         muscle->isKinematic = true;

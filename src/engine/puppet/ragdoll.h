@@ -38,6 +38,7 @@ private:
     Transform& space;
     Ref<Transform> character;
     RagdollLimbs limbs;
+    bool isSimulated = false;
     std::array<RigidPose, anatomy::PART_COUNT> earlierPoses;  ///< Before the last step, in `space`.
 };
 

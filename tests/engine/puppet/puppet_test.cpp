@@ -99,7 +99,7 @@ TEST_F(PuppetTest, PulledByAHandItFollowsWithoutStretchingOrShaking) {
             stagePuppet(fields);
             puppet->targetAnimator->speed = 0;
             EXPECT_LT(drag(goal), 0.1f);
-            advance(8);
+            advance(4);
             EXPECT_THAT(bone(HumanBone::LeftHand), IsNear(goal, 0.2f));
             EXPECT_LT(worstOver(0.5f, speed), 0.3f);
             EXPECT_LT(worstOver(0.1f, depth), 0.03f);
@@ -112,6 +112,14 @@ TEST_F(PuppetTest, AHandleBelowTheFloorDoesNotDragItThrough) {
     drag({3, -4, 0});
     advance(2);
     EXPECT_LT(worstOver(1, depth), 0.06f);
+}
+
+TEST_F(PuppetTest, ALimbMadeKinematicHoldsTheRest) {
+    stagePuppet("pinWeight: 0, muscleWeight: 0");
+    const Vec3 head = positionOf("Hero/Puppet/Head");
+    at<Rigidbody>("Hero/Puppet/Head")->isKinematic = true;
+    advance(2);
+    EXPECT_THAT(bone(HumanBone::Head), IsNear(head, 0.05f));
 }
 
 TEST_F(PuppetTest, TheSameInputsGiveTheSameFall) {

@@ -38,6 +38,7 @@ void BodyState::readTransform() {
     hasJumped = std::exchange(rigidbody.hasJumped, false) || !noted || (isFree() && pose != *noted);
     if (hasJumped) body.setPose(pose);
     if (isFree() && rigidbody.pendingMove) body.setPose({*rigidbody.pendingMove, pose.rotation});
+    rigidbody.isHeld = false;
     extent.reset();
     anchors.clear();
     neighbours.clear();

@@ -31,6 +31,7 @@ public:
     /// Both take places in the body's space.
     void addSolid(const Bounds& bounds);
     void addAnchor(Vec3 anchor) { anchors.push_back(anchor); }
+    void noteJointTo(const BodyState& other) { rigidbody.isHeld |= isFree() && !other.isFree(); }
     void jumpBy(Vec3 offset);
     void readFields(Vec3 gravity);
     void writeBack();

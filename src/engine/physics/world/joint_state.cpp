@@ -34,6 +34,8 @@ bool JointState::refresh(sim::Body& ground) {
     own->addAnchor(link.frameA.position);
     if (!other) return true;
     other->addAnchor(link.frameB.position);
+    own->noteJointTo(*other);
+    other->noteJointTo(*own);
     if (!joint.enableCollision) {
         own->neighbours.push_back(other);
         other->neighbours.push_back(own);
