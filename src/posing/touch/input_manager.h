@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace quellor {
+
+class InputManager : public Component {};
+
+class DoNotAllowMultiTouch : public Component {};
+
+}  // namespace quellor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/localization/localized_string.h"
+#include "screens/framework/ui_manager.h"
+
+namespace quellor {
+
+class UIModalTextDialog : public UIManager {
+public:
+    std::string modalId;
+
+    void setMessage(const std::string& title, const std::string& message, bool success);
+    void setMessage(const LocalizedString& title, const LocalizedString& message, bool success);
+};
+
+}  // namespace quellor

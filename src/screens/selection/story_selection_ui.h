@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/framework/ui_manager.h"
+
+namespace quellor {
+
+class StorySelectionUI : public UIManager {};
+
+}  // namespace quellor
