@@ -26,7 +26,10 @@ void CanvasStack::OnPhase(Phase phase) {
 
 void CanvasStack::draw(gl::DrawStatistics& statistics) {
     painter.paintFrame(screenSize(), statistics, [this] {
-        for (const Ref<Canvas>& canvas : laidOutBackToFront()) paintTree(painter, canvas->transform());
+        for (const Ref<Canvas>& canvas : laidOutBackToFront()) {
+            // A screen sets itself up in its start hook, and would flash for a frame as its template has it.
+            if (canvas->hasStarted()) paintTree(painter, canvas->transform());
+        }
     });
 }
 

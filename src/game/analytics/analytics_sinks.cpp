@@ -23,8 +23,8 @@ void reportProgress(const LevelEvent& event, const char* packEvent, ProgressionS
 
 void reportTrouble(const LevelEvent& event, Severity severity, const char* inPack, const char* onMainLine) {
     if (!isPlaying()) return;
-    device::analytics().errorEvent(severity,
-                                   event.isSpecial ? inPack + packLevelOf(event) : onMainLine + std::to_string(event.index));
+    device::analytics().errorEvent(
+        severity, event.isSpecial ? inPack + packLevelOf(event) : onMainLine + std::to_string(event.index));
 }
 
 void reportToSocial(const char* name, const LevelEvent& event, const std::string& tail = "",

@@ -133,8 +133,8 @@ public:
     void handleRestartGame(bool issueRestartAnalyticsEvent, bool allowShowingAd);
     void handleResetGame();
     void handleAdvanceStore();
-    void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi, bool showAd,
-                            Ref<UITransition> optionalTransitionInstance = {});
+    void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi,
+                            bool showAd, Ref<UITransition> optionalTransitionInstance = {});
     /// The one way for screens and packs to go to another level. Without an entry, it is the current main-line one.
     void transitionToNextLevel(bool shouldTransition, bool showAd, Ref<LevelDefinition> optionalLevelDefinition = {},
                                Ref<UITransition> optionalTransitionInstance = {});

@@ -7,8 +7,8 @@ namespace quellor {
 namespace {
 
 template <class... Extra>
-void fanOut(const GameManager& game, const char* eventName,
-            void (AnalyticsHelper::*hook)(const LevelEvent&, Extra...), std::type_identity_t<Extra>... extra) {
+void fanOut(const GameManager& game, const char* eventName, void (AnalyticsHelper::*hook)(const LevelEvent&, Extra...),
+            std::type_identity_t<Extra>... extra) {
     const LevelEvent event{game.levelIndex, game.isSpecialLevelLoaded(), game.getSpecialLevelPackName(),
                            game.level ? game.level->levelIndex : 0};
     logInfo("Issuing {} analytics event: Level Index: {} Is Special: {} Special Pack Name: {} Special Level Index: {} ",

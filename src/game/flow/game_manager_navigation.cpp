@@ -114,7 +114,8 @@ bool GameManager::tryShowProgressUi(bool showAd) {
     return true;
 }
 
-void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd, Ref<LevelDefinition> optionalLevelDefinition,
+void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd,
+                                        Ref<LevelDefinition> optionalLevelDefinition,
                                         Ref<UITransition> optionalTransitionInstance) {
     hideUi();
     if (shouldTransition) {
@@ -127,8 +128,9 @@ void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd, Ref<
 }
 
 void GameManager::reloadBehind(const Ref<UITransition>& transition, Ref<LevelDefinition> optionalLevelDefinition) {
-    transition->transition(
-        [self = Ref<GameManager>(this), entry = std::move(optionalLevelDefinition)] { return self->reloadLevel(entry); });
+    transition->transition([self = Ref<GameManager>(this), entry = std::move(optionalLevelDefinition)] {
+        return self->reloadLevel(entry);
+    });
 }
 
 void GameManager::replayLevel(Ref<LevelDefinition> definition) {

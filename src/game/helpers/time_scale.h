@@ -12,7 +12,9 @@ public:
     float cooldownDuration = 2;  ///< Seconds for the scale to fall by 1.
     float timeScale = 0;
 
-    void addTimeScale(float timeScaleDelta) { timeScale = clamp(timeScale + timeScaleDelta, minTimeScale, maxTimeScale); }
+    void addTimeScale(float timeScaleDelta) {
+        timeScale = clamp(timeScale + timeScaleDelta, minTimeScale, maxTimeScale);
+    }
 
 protected:
     void OnUpdate() override;

@@ -61,9 +61,9 @@ void FeatureFlags::loadState() {
     firstLaunch = PersistenceUtils::getPersistedBool(APP_FIRST_LAUNCH, true);
 
     // These won their experiments, and are on for everyone.
-    for (bool* winner : {&abMetaAndCurrency, &easierGame, &adBeforeWin, &storyEarlier, &dynamicDifficulty, &music,
-                         &musicLowVolume, &voiceOver, &noSkipButton, &smootherCamera, &skipWithContinue,
-                         &increaseTouchArea}) {
+    for (bool* winner :
+         {&abMetaAndCurrency, &easierGame, &adBeforeWin, &storyEarlier, &dynamicDifficulty, &music, &musicLowVolume,
+          &voiceOver, &noSkipButton, &smootherCamera, &skipWithContinue, &increaseTouchArea}) {
         *winner = true;
     }
     if (compatibilityVersion <= 2) varyingProgression = false;

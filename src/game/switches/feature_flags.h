@@ -43,7 +43,9 @@ public:
 
     /// Can be asked before the game scene is up.
     static int getCompatibilityVersion();
-    static bool isLatestCompatibilityVersion() { return getCompatibilityVersion() == latestCompatibilityVersion; }
+    static bool isLatestCompatibilityVersion() {
+        return getCompatibilityVersion() == latestCompatibilityVersion;
+    }
 
     /// Writes every saved switch, and flushes.
     void saveState();
@@ -88,7 +90,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override { start(doMonitorGameAnalyticsReadiness()); }
+    void OnStart() override {
+        start(doMonitorGameAnalyticsReadiness());
+    }
     void OnPause(bool paused) override;
 
 private:

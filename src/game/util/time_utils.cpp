@@ -1,7 +1,7 @@
 #include "game/util/time_utils.h"
 
 #include "device/clock.h"
-#include "game/feature_flags.h"
+#include "game/switches/feature_flags.h"
 
 namespace quellor {
 namespace {

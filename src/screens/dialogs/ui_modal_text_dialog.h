@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/localization/localized_string.h"
+#include "engine/localization/localization.h"
 #include "screens/framework/ui_manager.h"
 
 namespace quellor {

@@ -42,7 +42,8 @@ void UICircleTransition::transition(Action action) {
         rectTransform->setSizeDelta({});
     });
     tween.append(tween::fade(maskBg, 0, transitionOutDuration));
-    if (transitionOutFollowedTransformProvider) tween.join(tween::sizeDelta(rectTransform, open, transitionOutDuration));
+    if (transitionOutFollowedTransformProvider)
+        tween.join(tween::sizeDelta(rectTransform, open, transitionOutDuration));
     tween.call(this, [this] { destroy(object()); });
 }
 

@@ -100,7 +100,7 @@ bool UIManager::tryDismissModal() {
 Routine UIManager::doVibrate() {
     // By then an ad that the click opened is known to be showing.
     co_await nextFrame();
-    if (!StravonAdManager::isAdCurrentlyDisplayed) VibrationManager::vibrate(device::HapticType::LightImpact);
+    if (!StravonAdManager::Instance->isAdCurrentlyDisplayed) VibrationManager::vibrate(device::HapticType::LightImpact);
 }
 
 void UIManager::handleAdvanceLevelClick() {

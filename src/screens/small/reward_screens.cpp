@@ -26,7 +26,8 @@ bool UIReward::isNextRewardAvailable() const {
 void UIReward::OnStart() {
     const int day = getGameManager()->levelIndex;
     levelText->text = formatText("Day {}", day);
-    const int reached = static_cast<int>(std::ranges::upper_bound(unlockLevelIndexes, day) - unlockLevelIndexes.begin());
+    const int reached =
+        static_cast<int>(std::ranges::upper_bound(unlockLevelIndexes, day) - unlockLevelIndexes.begin());
     const int reward = std::min(reached, unlockLevelIndexes.count() - 1);
     const int previous = reached == 0 ? 1 : unlockLevelIndexes[reached - 1];
     const float gap = static_cast<float>(unlockLevelIndexes[reward] - previous);

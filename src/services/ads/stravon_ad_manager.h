@@ -9,10 +9,11 @@ class StravonAdManager : public Component {
 public:
     static inline Ref<StravonAdManager> Instance;
     static inline int defaultABcooldown = 0;
-    static inline bool isAdCurrentlyDisplayed = false;
 
-    Ref<Sprite> videoIconSprite, vidrelIconSprite, videoButtonSprite, vidrelButtonSprite, videoButtonSprite2, vidrelButtonSprite2;
+    Ref<Sprite> videoIconSprite, vidrelIconSprite, videoButtonSprite, vidrelButtonSprite, videoButtonSprite2,
+        vidrelButtonSprite2;
     bool requireAdWhenNavigatingToNextLevel = false;
+    bool isAdCurrentlyDisplayed = false;
     int delayBeforeAllowingFirstInterstitial = 0;
 
     bool handleLevelLoaded();

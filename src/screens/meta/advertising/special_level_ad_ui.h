@@ -6,7 +6,15 @@ namespace quellor {
 
 class SpecialLevelAdUI : public UIManager {
 public:
-    enum class SpecialLevelAd { PoleDancing, LovePoses, SquidChallenge, CrateChallenge, CoupleDancing, LoveStory, WeddingPhotoShoot };
+    enum class SpecialLevelAd {
+        PoleDancing,
+        LovePoses,
+        SquidChallenge,
+        CrateChallenge,
+        CoupleDancing,
+        LoveStory,
+        WeddingPhotoShoot
+    };
 
     SpecialLevelAd specialLevelAd = SpecialLevelAd::PoleDancing;
 };
