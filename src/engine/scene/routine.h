@@ -21,8 +21,8 @@ public:
         promise_type() = default;
         /// A member function must not go on once its component is gone, whoever hosts it.
         template <class Self, class... Rest>
-        requires std::is_convertible_v<Self*, const Referent*> promise_type(Self& self, Rest&...)
-            : owner(&self), owned(true) {}
+        requires std::is_convertible_v < std::remove_reference_t<Self>
+        *, const Referent* > promise_type(Self&& self, Rest&...) : owner(&self), owned(true) {}
 
         static void* operator new(size_t size);
         static void operator delete(void* frame, size_t size);

@@ -12,6 +12,7 @@ protected:
         destroyNow(screen);
         screen = spawn("{components: [Canvas, Image], children: {Box: {components: [RectTransform: {size: 400}, " +
                        components + "], children: " + children + "}}}");
+        step();
         picture = service<Graphics>().screenshot();
     }
 
@@ -76,6 +77,7 @@ TEST_F(WidgetDrawing, LettersTakeTheTextsColoursAndEmojiKeepTheirOwn) {
 
 TEST_F(WidgetDrawing, TheWholeKitIsAFewDrawCallsAndFillsAWideWindow) {
     spawn("base: ui/gallery");
+    step();
     const Bitmap wide = service<Graphics>().screenshot(1280, 720);
     EXPECT_THAT(Vec3(wide.pixel(0, 719).toVec4()), IsNear({0.5f, 0.82f, 1}, 0.02f));
     EXPECT_LE(service<Graphics>().statistics().drawCalls, 10);

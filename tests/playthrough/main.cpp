@@ -1,0 +1,95 @@
+// quellor-playthrough: boots the real game on a fresh save and has the automatic player win its levels.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/storage/settings.h"
+#include "game/catalogue/level_definition_list.h"
+#include "playthrough/player.h"
+
+namespace quellor {
+namespace {
+
+struct Options {
+    std::pair<int, int> levels{1, 0};  ///< An end of 0 is one level past the main line.
+    std::string level;
+    std::pair<int, int> size{540, 960};
+    std::string shots;
+    uint64_t seed = 1;
+    float unsteadiness = 0;
+    bool verbose = false;
+};
+
+/// Makes one template the whole main line.
+void replaceMainLine(const std::string& path) {
+    const std::string yaml = "components: [LevelDefinitionList, LevelDefinition: " + path + "]";
+    GameManager& game = *GameManager::Instance;
+    game.levelsForVaryingProgression = parseTemplate(yaml)->get<LevelDefinitionList>();
+    game.levelsWithWeddingPhotoShoot = game.levelsForVaryingProgression;
+}
+
+void play(const Options& options, const std::string& firstError) {
+    const Run run({.seed = options.seed, .screenSize = Vec2(options.size.first, options.size.second)});
+    Player player;
+    player.shots = options.shots;
+    player.unsteadiness = options.unsteadiness;
+    player.random = Random(options.seed);
+    if (options.levels.first > 1) settings().setInt(GameManager::LEVEL_INDEX_KEY, options.levels.first);
+
+    loadSceneNow("boot");
+    player.wait(0.3f);
+    player.takeShot("00-loading");
+    if (!player.waitUntil([] { return static_cast<bool>(GameManager::Instance); }, 5))
+        throwError("The game did not boot");
+    if (!options.level.empty()) replaceMainLine(options.level);
+    player.awaitLevel();
+
+    const GameManager& game = *GameManager::Instance;
+    const int last = !options.level.empty()      ? 1
+                     : options.levels.second > 0 ? options.levels.second
+                                                 : game.maxLevelIndex + 1;
+    while (game.levelIndex <= last && firstError.empty()) {
+        const int index = game.levelIndex;
+        const bool special = game.isSpecialLevelLoaded();
+        const std::string name = levelName(*game.level);
+        const float began = Time::realNow();
+        player.winLevel();
+        std::puts(formatText("level {:2} {:24} won in {:4.1f} s", index, name, Time::realNow() - began).c_str());
+        std::fflush(stdout);
+        player.goOn();
+        if (!special && game.levelIndex <= index) throwError("Winning level {} did not move the main line on", index);
+    }
+}
+
+}  // namespace
+}  // namespace quellor
+
+int main(int argc, char** argv) {
+    using namespace quellor;
+    Options options;
+    CLI::App app("Plays Quellor by touch alone, and fails on any logged error or level that it cannot win.");
+    app.add_option("--levels", options.levels, "The part of the main line to play, as A-B")->delimiter('-');
+    app.add_option("--level", options.level, "One level template to play instead, as levels/name");
+    app.add_option("--size", options.size, "The screen, as WxH")->delimiter('x');
+    app.add_option("--shots", options.shots, "A folder for pictures of each level and screen");
+    app.add_option("--seed", options.seed, "For the game's chance and the player's hand");
+    app.add_option("--unsteady", options.unsteadiness, "How far off the player aims, as a share of the screen's width");
+    app.add_flag("--verbose", options.verbose, "Print the game's whole log");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string firstError;
+    redirectLog([&](LogLevel level, const std::string& message) {
+        const bool isFirstError = level == LogLevel::Error && firstError.empty();
+        if (isFirstError) firstError = message;
+        if (isFirstError || options.verbose) std::fprintf(stderr, "%s\n", message.c_str());
+    });
+    try {
+        play(options, firstError);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        if (firstError.empty()) firstError = error.what();
+    }
+    redirectLog(nullptr);
+    std::puts(firstError.empty() ? "The playthrough succeeded." : "The playthrough FAILED.");
+    return firstError.empty() ? 0 : 1;
+}

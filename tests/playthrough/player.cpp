@@ -1,0 +1,204 @@
+#include "playthrough/player.h"
+
+#include "device/simulation.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "screens/framework/ui_transition.h"
+#include "screens/level/ui_complete.h"
+#include "screens/level/ui_gameplay.h"
+#include "screens/small/ui_start.h"
+#include "support/gestures.h"
+
+namespace quellor {
+namespace {
+
+constexpr float FRAME_SECONDS = 1.f / 60;
+constexpr float LEVEL_LIMIT_SECONDS = 120;
+constexpr float SCREEN_LIMIT_SECONDS = 20;
+constexpr int MAX_SCREENS_BETWEEN_LEVELS = 12;
+constexpr int MAX_AD_FRAMES = 1200;
+constexpr int MAX_DRAG_FRAMES = 150;
+/// The way to decline an offer may appear only after a while.
+constexpr float DECLINE_WAIT_SECONDS = 4;
+/// The finger closes this share of what is left each frame, gently enough for a handle that lags behind it.
+constexpr float DRAG_GAIN = 0.25f;
+/// Both as shares of the screen's width.
+constexpr float DRAG_STEP = 0.02f;
+constexpr float CLOSE_ENOUGH = 0.004f;
+
+std::vector<Player::Solver>& solvers() {
+    static std::vector<Player::Solver> list;
+    return list;
+}
+
+GameManager& game() {
+    return *GameManager::Instance;
+}
+
+bool isOnScreen(Vec2 point) {
+    return Rect{{}, screenSize()}.contains(point);
+}
+
+bool isReachable(const Ref<Button>& button) {
+    const Vec2 middle = button->rectTransform().screenCenter();
+    return button->interactable && isOnScreen(middle) && pressReceiverAt(middle) == button;
+}
+
+std::string withoutClone(const std::string& name) {
+    return name.substr(0, name.find("(Clone)"));
+}
+
+}  // namespace
+
+std::string levelName(const Level& level) {
+    return withoutClone(level.name());
+}
+
+bool Player::addSolver(Solver solver) {
+    solvers().push_back(solver);
+    return true;
+}
+
+bool Player::canPlay() const {
+    return GameManager::Instance && game().level && !game().level->finished && !findComponent<UITransition>();
+}
+
+void Player::awaitLevel() {
+    if (!waitUntil([&] { return canPlay(); }, SCREEN_LIMIT_SECONDS)) throwError("No level came up");
+    if (game().ui.as<UIStart>()) press("Continue");
+}
+
+void Player::winLevel() {
+    awaitLevel();
+    const Ref<Level> level = game().level;
+    const std::string name = levelName(*level);
+    const int failures = game().numberOfLevelFailsInARow;
+    shotPrefix = formatText("{:02}-{}-", ++levelsPlayed, name);
+    wait(1);
+    takeShot("a-start");
+
+    const auto isOver = [&] { return !level || level->finished || game().ui.as<UIComplete>(); };
+    for (const float began = Time::realNow(); !isOver();) {
+        if (Time::realNow() - began > LEVEL_LIMIT_SECONDS) {
+            takeShot("stuck");
+            throwError("{} was not won in {} s", name, LEVEL_LIMIT_SECONDS);
+        }
+        for (const Solver solve : solvers()) {
+            if (isOver() || solve(*this, *level)) break;
+        }
+        waitUntil(isOver, 0.3f);
+    }
+    if (game().numberOfLevelFailsInARow > failures) throwError("{} was lost", name);
+    wait(0.4f);
+    takeShot("b-solved");
+}
+
+void Player::goOn() {
+    for (int screens = 0; screens < MAX_SCREENS_BETWEEN_LEVELS; ++screens) {
+        const auto isScreenUp = [] {
+            return game().ui && !game().ui.as<UIGameplay>() && !findComponent<UITransition>();
+        };
+        if (!waitUntil([&] { return canPlay() || isScreenUp(); }, SCREEN_LIMIT_SECONDS)) throwError("Nothing follows");
+        if (canPlay()) return awaitLevel();
+        leaveScreen(Ref<UIManager>(game().ui));
+    }
+    throwError("The screens after a level do not end");
+}
+
+void Player::leaveScreen(const Ref<UIManager>& screen) {
+    const std::string name = withoutClone(screen->name());
+    const auto isLeft = [&] { return !screen || game().ui != screen; };
+    if (waitUntil(isLeft, 1.5f)) return;
+    waitUntil([&] { return isLeft() || reachableButton("NoThanks"); }, DECLINE_WAIT_SECONDS);
+    takeShot("c-" + name);
+    for (const float began = Time::realNow(); !isLeft(); waitUntil(isLeft, 1)) {
+        if (Time::realNow() - began > SCREEN_LIMIT_SECONDS) throwError("There is no way on from the screen {}", name);
+        const Ref<Button> decline = reachableButton("NoThanks");
+        if (const Ref<Button> button = decline ? decline : reachableButton("Continue")) press(button);
+    }
+}
+
+void Player::wait(float duration) {
+    waitUntil([] { return false; }, duration);
+}
+
+bool Player::waitUntil(const std::function<bool()>& condition, float limit) {
+    for (int frames = roundToInt(limit / FRAME_SECONDS); closeAd(), !condition(); --frames) {
+        if (frames <= 0) return false;
+        Run::current().frame(FRAME_SECONDS);
+    }
+    return true;
+}
+
+void Player::closeAd() {
+    for (int frames = 0; device::isAdShowing(); frames += 2) {
+        if (frames > MAX_AD_FRAMES) throwError("An ad does not close");
+        tap(screenSize() * 0.5f);
+        // Lets the finger's release, and the ad's closing, arrive before it taps again.
+        for (int i = 0; i < 4; ++i) Run::current().frame(FRAME_SECONDS);
+    }
+}
+
+Vec2 Player::wobble() {
+    return random.insideUnitCircle() * (unsteadiness * screenSize().x);
+}
+
+void Player::dragHandle(const Ref<Component>& owner, const std::function<Vec3()>& handle,
+                        const std::function<Vec3()>& goal, const std::function<bool()>& isDone) {
+    requireInReach(onScreen(handle()), *owner);
+    const float width = screenSize().x;
+    const Vec2 aimError = wobble();
+    Vec2 finger = onScreen(handle()) + wobble();
+    touchDown(finger);
+    // The level settles which point the finger took at the next physics step.
+    for (int i = 0; i < 2; ++i) Run::current().frame(FRAME_SECONDS);
+    for (int frame = 0; frame < MAX_DRAG_FRAMES; ++frame) {
+        if (!owner || !owner->isActiveAndEnabled() || device::isAdShowing() || (isDone && isDone())) break;
+        const Vec2 way = onScreen(goal()) + aimError - onScreen(handle());
+        if (glm::length(way) < CLOSE_ENOUGH * width) break;
+        finger = glm::clamp(finger + Vec2(clampLength(Vec3(way * DRAG_GAIN, 0), DRAG_STEP * width)), Vec2(1),
+                            screenSize() - 1.f);
+        touchMove(finger);
+    }
+    touchUp(finger);
+}
+
+void Player::press(const Ref<Button>& button) {
+    if (!isReachable(button)) throwError("{} is off the screen, covered or switched off", button->describe());
+    tap(button->rectTransform().screenCenter());
+}
+
+void Player::press(std::string_view buttonName) {
+    if (!waitUntil([&] { return static_cast<bool>(reachableButton(buttonName)); }, SCREEN_LIMIT_SECONDS)) {
+        takeShot("stuck");
+        throwError("No button {} came within reach", buttonName);
+    }
+    press(reachableButton(buttonName));
+}
+
+Ref<Button> Player::reachableButton(std::string_view name) {
+    const List<Ref<Button>> buttons = findComponents<Button>();
+    const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const Ref<Button>& button) {
+        return button->name() == name && isReachable(button);
+    });
+    return found == buttons.rend() ? nullptr : *found;
+}
+
+Vec2 Player::onScreen(Vec3 point) {
+    return Camera::main()->worldToScreenPoint(point);
+}
+
+void Player::requireInReach(Vec2 point, const Component& what) {
+    if (!isOnScreen(point)) throwError("{} is off the screen, at {}", what.describe(), point);
+    if (const auto control = pressReceiverAt(point).as<Button>()) {
+        throwError("{} is covered by {}", what.describe(), control->describe());
+    }
+}
+
+void Player::takeShot(const std::string& name) const {
+    if (shots.empty()) return;
+    std::filesystem::create_directories(shots);
+    service<Graphics>().screenshot().savePng(shots / (shotPrefix + name + ".png"));
+}
+
+}  // namespace quellor

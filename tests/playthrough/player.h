@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ui/button.h"
+#include "game/flow/game_manager.h"
+
+namespace quellor {
+
+/// Plays the running game as a person would. It reads the scene to learn where things are, and acts only through
+/// injected touches. Whatever it cannot do, it throws.
+class Player {
+public:
+    /// Does one thing towards winning the loaded level, such as one drag, and answers false when there is nothing of
+    /// its kind to do just now. Each kind of goal has one in solvers/.
+    using Solver = bool (*)(Player& player, Level& level);
+
+    std::filesystem::path shots;  ///< Where pictures go; empty takes none.
+    float unsteadiness = 0;       ///< How far off it may aim, as a share of the screen's width.
+    Random random{1};
+
+    /// `ENGINE_AT_STARTUP = Player::addSolver(poseLimbs);`
+    static bool addSolver(Solver solver);
+
+    /// Waits, getting past ads and start screens, until a level can be played.
+    void awaitLevel();
+    /// Plays the loaded level until it is finished, and throws unless it was won.
+    void winLevel();
+    /// Taps through whatever follows a level, declining offers, until the next one can be played.
+    void goOn();
+
+    /// Lets time pass. It closes any ad that comes up, which does not count towards `duration`.
+    void wait(float duration);
+    /// Answers whether `condition` came to hold within `limit` seconds.
+    bool waitUntil(const std::function<bool()>& condition, float limit);
+
+    /// Presses on a handle and moves the finger until the handle looks to be on its goal, or `isDone`. Both are points
+    /// of the world, asked for in every frame while `owner` lives. Throws when the handle is off screen or covered.
+    void dragHandle(const Ref<Component>& owner, const std::function<Vec3()>& handle, const std::function<Vec3()>& goal,
+                    const std::function<bool()>& isDone = nullptr);
+    /// Throws when the button is off screen or covered.
+    void press(const Ref<Button>& button);
+    /// Waits for a button of that name to be in reach, then presses it.
+    void press(std::string_view buttonName);
+    /// The frontmost button of that name that a tap would reach, or unset.
+    static Ref<Button> reachableButton(std::string_view name);
+
+    /// Where the main camera shows a point, in screen pixels.
+    static Vec2 onScreen(Vec3 point);
+    /// Throws when a finger put there would miss the screen or land on a control.
+    static void requireInReach(Vec2 point, const Component& what);
+
+    void takeShot(const std::string& name) const;
+
+private:
+    bool canPlay() const;
+    Vec2 wobble();
+    void closeAd();
+    void leaveScreen(const Ref<UIManager>& screen);
+
+    std::string shotPrefix;
+    int levelsPlayed = 0;
+};
+
+/// The name of a level's template.
+std::string levelName(const Level& level);
+
+}  // namespace quellor
