@@ -1,19 +1,77 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "engine/tween/tween.h"
+#include "services/audio/sound_model.h"
 
 namespace quellor {
 
+/// Plays the catalogue's sounds by name, one music track at a time, and voice-overs.
 class AudioManager : public Component {
 public:
     enum class MusicType { Normal1, Normal2, Story, Sneaky, None, Normal3, Normal4 };
 
     static inline Ref<AudioManager> Instance;
 
-    bool voicesMuted = false;
+    List<Ref<SoundModel>> sounds;
 
-    void playMusic(MusicType type, float transitionOutDuration);
+    int placementCounter = 0;
+    float lastPlacementTimestamp = 0;
+    int miscCounter = 0;
+    bool voicesMuted = false;
+    float lastTimeVoiceSoundPlayed = -15;
+    MusicType currentMusicType = MusicType::None;
+    Ref<AudioSource> musicAudioSource;
+    Tween musicTransitionTween;
+    int musicChangeCounter = 0;
+    float lastCooldownSfxTime = -30;  ///< One for all the sounds with a cool-down.
+
+    /// Restarts a sound that is still playing. Unset, with a warning, when there is none of that name.
+    Ref<SoundModel> play(const std::string& soundName, float delay = 0);
+    /// Unset when it was refused.
+    Ref<SoundModel> playWithCooldown(const std::string& soundName, float cooldown, float delay = 0);
+
+    // Each plays one of a family of sounds.
+    void playLevelComplete();
+    void playPlacement();
+    void playMusicalNote();
+    void playSwoosh();
+    void playPunch();
+    void playSlap();
+    void playTalkingSound();
+    void playHappyVoice();
+    void playLosingBalance(bool isGirl);
+
+    // A change holds for every later play of that sound.
+    float getPitch(const std::string& soundName);
+    float getVolume(const std::string& soundName);
+    Ref<SoundModel> setPitch(const std::string& soundName, float pitch);
+    Ref<SoundModel> setVolume(const std::string& soundName, float volume);
+
+    bool isMuted() const;
+    void toggleMuted();
     void setMuted(bool muted);
+    void setVoicedMuted(bool muted) { voicesMuted = muted; }
+
+    /// Fades the old track out and the new one in, each over `transitionOutDuration` seconds.
+    void playMusic(MusicType type, float transitionOutDuration);
+    void stopMusic(bool fade);
+    /// Speaks a localized text in English, if there is a recording of it.
+    void playVoiceOver(const std::string& key, Ref<Object> owner);
+
+    /// Of the loaded level; 0 without one.
+    int getLevelIndex() const;
+
+protected:
+    void OnCreate() override { Instance = this; }
+
+private:
+    Ref<SoundModel> findSound(const std::string& soundName) const;
+    Ref<SoundModel> findSoundWithSource(const std::string& soundName);
+    Routine doPlay(Ref<SoundModel> sound, float delay);
+    Routine doPlayMusic(MusicType type, float duration);
+    Routine doPlayVoiceOver(std::string key, Ref<Object> owner);
+    Tween fadeMusic(float volume, float duration);
+    void switchTrack(MusicType type);
 };
 
 }  // namespace quellor
