@@ -20,6 +20,9 @@ struct Anchor {
     bool deferred = false;  ///< The target is a resource that loads on first use.
 };
 
+template <class Derived, class Base>
+concept KindOf = std::is_convertible_v<Derived*, Base*>;
+
 }  // namespace detail
 
 /// The base of all that a `Ref` can point at: objects, components and data assets.
@@ -96,12 +99,12 @@ class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <class U>
-    requires std::is_convertible_v<U*, const T*> Ref(U* target) : RefBase(target) {}
-    template <class U>
-    requires std::is_convertible_v<U*, const T*> Ref(U& target) : RefBase(&target) {}
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}
+    template <detail::KindOf<const T> U>
+    Ref(U* target) : RefBase(target) {}
+    template <detail::KindOf<const T> U>
+    Ref(U& target) : RefBase(&target) {}
+    template <detail::KindOf<T> U>
+    Ref(const Ref<U>& other) : RefBase(other) {}
 
     /// Trusts that `base` points at a `T`.
     static Ref unchecked(RefBase base) {

@@ -20,9 +20,14 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A member function must not go on once its component is gone, whoever hosts it.
-        template <class Self, class... Rest>
-        requires std::is_convertible_v < std::remove_reference_t<Self>
-        *, const Referent* > promise_type(Self&& self, Rest&...) : owner(&self), owned(true) {}
+        template <class First, class... Rest>
+        promise_type(First&& first, Rest&...) {
+            // Not a constraint: GCC 12 would pass this constructor over for member functions.
+            if constexpr (std::is_convertible_v<decltype(&first), const Referent*>) {
+                owner = RefBase(&first);
+                owned = true;
+            }
+        }
 
         static void* operator new(size_t size);
         static void operator delete(void* frame, size_t size);
