@@ -1,0 +1,70 @@
+#include "posing/touch/input_manager.h"
+
+#include "engine/input/input.h"
+#include "game/flow/game_manager.h"
+#include "game/switches/feature_flags.h"
+#include "game/util/transform_utils.h"
+#include "posing/touch/pointer_listener.h"
+#include "services/offline/internet_required_ui.h"
+
+namespace quellor {
+namespace {
+
+bool isBlockedByOfflineScreen() {
+    return FeatureFlags::Instance && flags().strictNoWifi && flags().wifiRequired &&
+           TransformUtils::findInScene<InternetRequiredUI>(3);
+}
+
+}  // namespace
+
+COMPONENT(InputManager, Component, FIELDS(inputEnabled));
+COMPONENT(DoNotAllowMultiTouch, Component);
+COMPONENT(TouchTimestampMonitor, Component);
+COMPONENT(PointerListener, Component);
+
+void InputManager::OnStart() {
+    supportMultiTouch = GameManager::Instance && GameManager::Instance->supportMultiTouch;
+}
+
+void InputManager::OnUpdate() {
+    for (const Touch& touch : input().touches()) {
+        handleTouch(touch);
+        if (!supportMultiTouch) return;
+    }
+}
+
+void InputManager::handleTouch(const Touch& touch) {
+    fingerId = touch.fingerId;
+    if (touch.phase == TouchPhase::Began) {
+        if (!inputEnabled || isBlockedByOfflineScreen()) return;
+        startTouch = endTouch = touch.position;
+        setTouchDown(true);
+    }
+    if (!supportMultiTouch && !touchDown) return;
+
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        endTouch = touch.position;
+        setTouchDown(false);
+    } else if (touch.phase == TouchPhase::Moved) {
+        handleMove(touch.position);
+    }
+}
+
+void InputManager::handleMove(Vec2 position) {
+    const Vec2 delta = position - endTouch;
+    if (supportMultiTouch) endTouch = position;
+    if (!approximately(Vec3(delta, 0), Vec3())) touchMovementListeners(delta);
+    endTouch = position;
+}
+
+void InputManager::setTouchDown(bool down) {
+    if (!supportMultiTouch && touchDown == down) return;
+    touchDown = down;
+    touchToggleListeners(down);
+}
+
+void TouchTimestampMonitor::OnUpdate() {
+    if (!input().touches().empty()) lastTouchTimestamp = Time::now();
+}
+
+}  // namespace quellor
