@@ -53,9 +53,15 @@ protected:
     void OnFixedUpdate() override;
     void OnDisable() override;
 
-private:
     void findReferences();
+
+private:
     Routine doInitialize();
 };
+
+/// The size of a circle that shrinks over the last quarter of its point's way.
+inline float shrinkingCircleScale(float progress) {
+    return lerp(0.65f, 1, progress * 4);
+}
 
 }  // namespace quellor
