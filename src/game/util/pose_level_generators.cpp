@@ -1,6 +1,7 @@
 #include "game/util/pose_level_generators.h"
 
 #include "game/util/animation_utils.h"
+#include "posing/ik/ik_guide_point.h"
 
 namespace quellor {
 

@@ -6,10 +6,12 @@
 
 namespace quellor {
 
+class IKGuidePoint;
+
 /// What a designer says of a posing level that leads from one animated pose to another.
 class PoseLevelGeneratorBase : public Generator {
 public:
-    List<Ref<Component>> templateGuidePoints;  ///< The IK guide points to copy.
+    List<Ref<IKGuidePoint>> templateGuidePoints;  ///< What the new points are copied from.
     float originalPoseNormalizedTime = 0;
     float targetPoseNormalizedTime = 0;
     std::string originalPose;  ///< The name of an animator state, as is the next.

@@ -32,7 +32,6 @@ protected:
 
 private:
     void celebrate();
-    Routine doVibrate();
     Routine doPlayHappyVoice();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/localization/localization.h"
 #include "game/flow/level.h"
+#include "services/localization/localized_string_component.h"
 
 namespace engine {
 class FullBodyIK;
@@ -14,7 +14,7 @@ class GuidePoint;
 
 /// The component on every level's root, whatever it poses. It knows the current step and the live guide points, gives
 /// a touch to the nearest of them, and times the level's music and audio ad.
-class BlendShapeLevel : public Level {
+class BlendShapeLevel : public Level, public LocalizableStringHolder {
 public:
     List<Ref<GuidePoint>> guidePoints;
     std::string title;  ///< Empty shows no title, even with a localized one.
@@ -26,10 +26,10 @@ public:
     bool isFinished() override { return transitioningToFinish || finished; }
     void handleFinished() override;
 
-    virtual std::string getLocalizationFallbackString() { return title; }
-    virtual int64_t getLocalizedStringKeyId();
-    virtual void setLocalizedString(const std::string& table, int64_t keyId);
-    virtual LocalizedString getLocalizedString() { return localizedTitle; }
+    std::string getLocalizationFallbackString() const override { return title; }
+    int64_t getLocalizedStringKeyId() const override { return localizedTitle.keyId; }
+    void setLocalizedString(const std::string& table, int64_t keyId) override { localizedTitle = {table, keyId}; }
+    LocalizedString getLocalizedString() const override { return localizedTitle; }
 
     void handleCutSceneEnabled(Ref<CutScene> cutScene);
     void handleCutSceneDisabled(const Ref<CutScene>&) {}

@@ -12,7 +12,7 @@ namespace {
 
 bool isBlockedByOfflineScreen() {
     return FeatureFlags::Instance && flags().strictNoWifi && flags().wifiRequired &&
-           TransformUtils::findInScene<InternetRequiredUI>(3);
+           InternetRequiredUI::isInternetRequiredUiDisplayed && TransformUtils::findInScene<InternetRequiredUI>(3);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ protected:
 private:
     Plane plane() const { return {transform().forward(), transform().position()}; }
     void subscribe();
-    bool takeFinger(bool touchDown);
+    /// The event is of the finger that it owns, or of one landing while it is free.
+    bool isOwnFinger(bool touchDown) const;
     void handleScreenMove(Vec2 screenDelta);
     void smoothMovement();
 };
