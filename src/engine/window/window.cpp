@@ -70,7 +70,7 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 Window::Window(const char* title, std::optional<glm::ivec2> size)

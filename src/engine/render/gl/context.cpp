@@ -9,6 +9,9 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
 // Graphics drivers keep their compilers' state until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\n";
@@ -26,10 +29,25 @@ int livingSerial = 0;
     throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
 }
 
+/// The leak checker can tell a driver's memory from ours only if the driver is still loaded at exit.
+void keepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    std::string driver;
+    const auto noteDriver = [](dl_phdr_info* library, size_t, void* found) {
+        if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+            *static_cast<std::string*>(found) = library->dlpi_name;
+        return 0;
+    };
+    dl_iterate_phdr(noteDriver, &driver);
+    if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 class WindowContext : public Context {
 public:
     explicit WindowContext(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
         if (!context) failToCreate(SDL_GetError());
+        keepDriverLoaded();
     }
     ~WindowContext() override { SDL_GL_DeleteContext(context); }
 
