@@ -12,9 +12,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
-// Graphics drivers keep their compilers' state until the process ends.
+// Graphics drivers, and the D-Bus library that SDL opens with a window, keep state until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus-1\n";
 }
 #endif
 
