@@ -22,7 +22,10 @@ void TimeScaleRescueCanvas::restoreTimeScale() {
 }
 
 void TimeScaleRescueCanvas::OnUpdate() {
-    if (Time::scale() >= 1) destroy(object());
+    if (Time::scale() < 1) return;
+    // It would otherwise flash up in the frame in which an ad closes.
+    object().setActive(false);
+    destroy(object());
 }
 
 void SetTimeScale::OnEnable() {

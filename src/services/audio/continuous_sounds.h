@@ -30,6 +30,9 @@ protected:
 
     /// Seconds that it goes on after the last movement.
     virtual float silenceTimeout() const = 0;
+
+private:
+    void goOn();
 };
 
 /// Plays `sound` through a source of its own or, without one, the catalogue's `soundName`.

@@ -11,7 +11,7 @@ public:
     float delay = 0;
     float playTimestamp = 0;  ///< When the sound last began.
 
-    virtual void playSound() { start(doPlay()); }
+    virtual void playSound();
     void playSoundWithDelayBetweenPlays(float delayBetweenPlays);
 
 protected:
@@ -19,7 +19,8 @@ protected:
     virtual void playNow() = 0;
 
 private:
-    Routine doPlay();
+    Routine doPlayAfterDelay();
+    void stampAndPlay();
 };
 
 class PlaySound : public DelayedSound {
