@@ -17,6 +17,7 @@
 #include "screens/meta/advertising/special_level_ad_ui.h"
 #include "screens/meta/packs/level_pack_managers.h"
 #include "screens/meta/packs/love_story_level_pack_manager.h"
+#include "screens/meta/seasons/seasonal_reward_model.h"
 #include "screens/meta/vip/vip_reward_ui.h"
 #include "screens/selection/level_selection_ui.h"
 #include "screens/selection/story_selection_ui.h"
@@ -42,7 +43,8 @@ COMPONENT(GameManager, Component,
                  levelsAcompatibilityV0, levelsBcompatibilityV0, levelsAcompatibilityV1, levelsBcompatibilityV1,
                  levelsCompatibilityV2, levelsForVaryingProgression, levelsForVaryingProgressionAndMildLovePoses,
                  levelsWithWeddingPhotoShoot, levelsCompatibilityV4Seed1, levelsCompatibilityV4Seed2,
-                 levelsCompatibilityV4Seed3, gameOpenTransitionColor, crossPromo, indexToStartShowingStoreButton),
+                 levelsCompatibilityV4Seed3, seasonalRewardModel, gameOpenTransitionColor, crossPromo,
+                 indexToStartShowingStoreButton),
           ACTIONS(loadNextLevel, loadPrevLevel, handleLevelStarted, handleResetGame, handleAdvanceStore, hideModal));
 RESET_EACH_RUN(GameManager::forceSztuczka);
 
@@ -107,6 +109,7 @@ Routine GameManager::doAdvertiseStory() {
 }
 
 void GameManager::loadFirstLevel() {
+    if (seasonalRewardModel && seasonalRewardModel->interceptInitialization()) return;
     const Ref<UITransition> opening = instantiate(gameTransition);
     opening->transitionInDuration = 0;
     opening->color = gameOpenTransitionColor;

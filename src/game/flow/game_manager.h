@@ -16,6 +16,7 @@ class InternetRequiredUI;
 class LevelDefinition;
 class LevelDefinitionList;
 class LevelSelectionUI;
+class SeasonalRewardModel;
 class SpecialAdProgressionItemModel;
 class SpecialLevelAdProgressionUI;
 class SpecialLevelAdUI;
@@ -76,6 +77,7 @@ public:
     Ref<LevelDefinitionList> levelsPrefab;      ///< What `levels` was made from.
     Ref<LevelDefinitionList> levels;
 
+    Ref<SeasonalRewardModel> seasonalRewardModel;  ///< Optional; it may choose the first level to load.
     Color gameOpenTransitionColor = Color::BLACK;
     Ref<Object> crossPromo;
     int maxLevelIndex = 0;

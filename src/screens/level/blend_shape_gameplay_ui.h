@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "game/prelude.h"
 
 namespace quellor {
@@ -8,6 +9,8 @@ class BlendShapeLevel;
 
 class BlendShapeGameplayUI : public Component {
 public:
+    Ref<Button> storeButton;
+
     void updateGuidePoints(Ref<BlendShapeLevel> level);
     void hideContinueButton();
 };

@@ -4,8 +4,13 @@
 
 namespace quellor {
 
+class BlendShapeCompleteUI;
+
 /// On a level's root, and while enabled, changes the completion screen.
-class CompletionUICustomization : public LocalizedStringComponent {};
+class CompletionUICustomization : public LocalizedStringComponent {
+public:
+    virtual void customize(BlendShapeCompleteUI&) {}
+};
 
 /// Gives the completion screen another title.
 class TitleCompletionUICustomization : public CompletionUICustomization {

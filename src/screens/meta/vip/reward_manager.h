@@ -10,8 +10,12 @@ class RewardManager : public Component {
 public:
     static inline Ref<RewardManager> Instance;
 
+    bool exclamationMark = false;
+
     void handleLevelAdvanced();
     Ref<RewardDefinition> getCurrentReward();
+    bool isRewardAvailable(int index) const;
+    void clearExclamationMark();
     void addExclamationMark();
 };
 

@@ -1,0 +1,7 @@
+#include "screens/meta/vip/reward_scene.h"
+
+namespace quellor {
+
+COMPONENT(RewardScene, Component);
+
+}  // namespace quellor

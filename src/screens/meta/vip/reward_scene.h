@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace quellor {
+
+/// Marks the root of a showcase.
+class RewardScene : public Component {};
+
+}  // namespace quellor
