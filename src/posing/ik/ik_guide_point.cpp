@@ -16,8 +16,6 @@ constexpr float BODY_MOVEMENT_SCALE = 0.7f;
 constexpr float LARGE_TOUCH_RADIUS = 1;
 constexpr float EASY_DISTANCE = 1.5f;
 constexpr float FAR_AWAY = 100;
-constexpr float CIRCLE_SHRINKS_BELOW = 0.25f;
-constexpr float SOLVED_CIRCLE_SCALE = 0.65f;
 
 }  // namespace
 
@@ -222,23 +220,11 @@ float IKGuidePoint::getProgress() {
 }
 
 float IKGuidePoint::getGuidePointSpriteScaleForProgress(float progress) {
-    return progresProvider ? 1 : lerp(SOLVED_CIRCLE_SCALE, 1, progress / CIRCLE_SHRINKS_BELOW);
-}
-
-Ref<IKGuidePoint::OrientationProgress> IKGuidePoint::findBestOrientationProgress() const {
-    Ref<OrientationProgress> best;
-    float bound = 1;
-    for (const Ref<OrientationProgress>& entry : orientationProgresses) {
-        const float progress = entry->getProgress();
-        if (progress > bound) continue;
-        best = entry;
-        bound = progress;
-    }
-    return best;
+    return progresProvider ? 1 : shrinkingCircleScale(progress);
 }
 
 Vec3 IKGuidePoint::getTargetPosition() {
-    const Ref<OrientationProgress> best = findBestOrientationProgress();
+    const Ref<OrientationProgress> best = findBestOrientationProgress(orientationProgresses);
     return best ? best->getTargetPosition() : Vec3();
 }
 
@@ -247,7 +233,7 @@ bool IKGuidePoint::autocomplete(float duration) {
     autocompleted = true;
     if (orientationProgresses.empty()) return false;
     triggerVibrationFeedbackForAutocompletion();
-    const Ref<OrientationProgress> best = findBestOrientationProgress();
+    const Ref<OrientationProgress> best = findBestOrientationProgress(orientationProgresses);
     if (best && snapToSolutionOnAutocomplete) best->autocomplete(duration);
     return static_cast<bool>(best);
 }

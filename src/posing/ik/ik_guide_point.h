@@ -76,7 +76,6 @@ private:
     void slowDownBodyPoint();
     void applyDifficultyAids();
     void makeEasy();
-    Ref<OrientationProgress> findBestOrientationProgress() const;
     Routine doPoseToAnimation();
     Routine doFindProgressOrientations();
     Routine doForceMakeEasyAfterDelay(float delay);

@@ -110,4 +110,17 @@ Ref<IKProgressProvider::OrientationProgress> IKProgressProvider::findOrientation
     return {};
 }
 
+Ref<IKProgressProvider::OrientationProgress> findBestOrientationProgress(
+    const List<Ref<IKProgressProvider::OrientationProgress>>& entries) {
+    Ref<IKProgressProvider::OrientationProgress> best;
+    float bound = 1;
+    for (const auto& entry : entries) {
+        const float progress = entry->getProgress();
+        if (progress > bound) continue;
+        best = entry;
+        bound = progress;
+    }
+    return best;
+}
+
 }  // namespace quellor

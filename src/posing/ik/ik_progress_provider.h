@@ -58,4 +58,8 @@ private:
     void addEntry(const Ref<IKBoneOrientation>& marker);
 };
 
+/// The entry nearest to its target, the last on a tie. Unset when all read above 1.
+Ref<IKProgressProvider::OrientationProgress> findBestOrientationProgress(
+    const List<Ref<IKProgressProvider::OrientationProgress>>& entries);
+
 }  // namespace quellor

@@ -2,6 +2,7 @@
 
 #include "game/util/transform_utils.h"
 #include "posing/cutscene/guide_cut_scene.h"
+#include "posing/ik/ik_multi_guide_point.h"
 
 namespace quellor {
 namespace {
@@ -66,6 +67,9 @@ Ref<IKGuidePoint> IKTargetPose::findPoint(IKEffectorType type) const {
 }
 
 void IKTargetPose::providePoint(IKEffectorType type) const {
+    for (const auto& shared : findAll<IKMultiGuidePoint>(this, DEFAULT_SEARCH_DEPTH, true)) {
+        if (shared->ik == ik && shared->effectorTypes.contains(type)) return;
+    }
     Ref<IKGuidePoint> point = findPoint(type);
     if (!point) {
         point = instantiate(pointTemplate, transform());
