@@ -1,6 +1,8 @@
 #include "support/meta_test.h"
 
+#include "engine/localization/localization.h"
 #include "game/catalogue/level_definition_list.h"
+#include "screens/framework/ui_transition.h"
 
 namespace quellor {
 
@@ -40,6 +42,7 @@ void MetaTest::doubleTap(const Ref<Component>& widget) {
     const Vec2 point = widget->get<RectTransform>()->screenCenter();
     tap(point);
     tap(point);
+    EXPECT_LE(findComponents<UITransition>().count(), 1) << "two loads have begun";
     settle();
 }
 
@@ -47,6 +50,13 @@ std::string MetaTest::loaded() {
     const Ref<Level> level = game().level;
     if (!level) return "None";
     return formatText("{} {}", level->isSpecialLevel ? level->specialLevelPackName : "Main", level->levelIndex);
+}
+
+void MetaTest::look(const std::string& name) {
+    for (const char* code : {"es", "en"}) {
+        localization().selectLocale(code);
+        saveShot(name + "-" + code);
+    }
 }
 
 int MetaTest::videosShown() {

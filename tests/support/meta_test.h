@@ -30,6 +30,8 @@ protected:
     /// The pack and number of the loaded level, as "Pole 2" or "Main 7"; "None" while a screen has replaced it.
     static std::string loaded();
     static int videosShown();
+    /// Keeps a picture of the screen in each language.
+    static void look(const std::string& name);
 
     Player player;
 };

@@ -67,14 +67,6 @@ protected:
         player.wait(2.1f);
         return game().ui.as<SpecialLevelAdProgressionUI>()->unlockedText->text;
     }
-
-    /// Keeps a picture of the screen in each language.
-    void look(const std::string& name) {
-        for (const char* code : {"es", "en"}) {
-            localization().selectLocale(code);
-            saveShot(name + "-" + code);
-        }
-    }
 };
 
 TEST_F(Packs, AProgressionLeadsToItsPackWhichAVideoUnlocks) {
@@ -122,8 +114,10 @@ TEST_F(Packs, ExactPercentagesAreNotRoundedUp) {
 }
 
 TEST_F(Packs, AnItemWithoutACarrierIsAdvertisedOnceAtALevelsStart) {
-    const std::string advertise = "SpecialAdProgressionItemAdvertiseAtStart: {progressionItem: advertising/progression/";
-    bootAt(6, {{6, {advertise + "couple_dancing, setLevelNumberInLevelPack: 2}", ""}}, {7, {advertise + "story}", ""}}});
+    const std::string advertise =
+        "SpecialAdProgressionItemAdvertiseAtStart: {progressionItem: advertising/progression/";
+    bootAt(6,
+           {{6, {advertise + "couple_dancing, setLevelNumberInLevelPack: 2}", ""}}, {7, {advertise + "story}", ""}}});
     EXPECT_EQ(game().ui.as<SpecialLevelAdUI>()->specialLevelAd, Ad::CoupleDancing);
     EXPECT_EQ(CoupleDancingLevelPackManager::Instance->claimedLevelIndex, 2);
     EXPECT_TRUE(CoupleDancingLevelPackManager::Instance->exclamationMark);

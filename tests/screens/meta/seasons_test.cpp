@@ -64,7 +64,7 @@ TEST_F(Season, GreetsOnceAfterSixHoursAwayAndPlaysItsLevel) {
 
     launch("2025-12-16 07:00:00");
     EXPECT_EQ(loaded(), "Chri 19");
-    saveShot("welcome-back");
+    look("welcome-back");
     doubleTap(findComponent<SeasonalRewardModal>()->playButton);
     EXPECT_EQ(CurrencyManager::Instance->count, 200);
     EXPECT_FALSE(isGreeted());

@@ -6,7 +6,8 @@ namespace quellor {
 namespace {
 
 TEST_F(SceneTest, ABookTurnsEveryPageAndThenSaysSo) {
-    writeContent("page.yaml", "components: [Image, Text, BookPageHolder, BookPage: {image: ., backgroundImage: ., title: .}]");
+    writeContent("page.yaml",
+                 "components: [Image, Text, BookPageHolder, BookPage: {image: ., backgroundImage: ., title: .}]");
     auto book = spawn<BookView>(R"(
         components:
           - BookDefinition: {bookPages: [ui/icons/star, ui/icons/heart], bookPageTitles: [One, Two]}
