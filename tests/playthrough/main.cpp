@@ -5,7 +5,7 @@
 
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_definition_list.h"
-#include "playthrough/player.h"
+#include "playthrough/monkey.h"
 
 namespace quellor {
 namespace {
@@ -17,6 +17,7 @@ struct Options {
     std::string shots;
     uint64_t seed = 1;
     float unsteadiness = 0;
+    int monkeyFrames = 0;
     bool verbose = false;
 };
 
@@ -36,12 +37,19 @@ void play(const Options& options, const std::string& firstError) {
     player.random = Random(options.seed);
     if (options.levels.first > 1) settings().setInt(GameManager::LEVEL_INDEX_KEY, options.levels.first);
 
+    if (options.monkeyFrames > 0) scrambleSave(player.random);
+
     loadSceneNow("boot");
     player.wait(0.3f);
     player.takeShot("00-loading");
     if (!player.waitUntil([] { return static_cast<bool>(GameManager::Instance); }, 5))
         throwError("The game did not boot");
     if (!options.level.empty()) replaceMainLine(options.level);
+    if (options.monkeyFrames > 0) {
+        playLikeAMonkey(player, options.monkeyFrames);
+        player.findWayBack();
+        return player.winLevel();
+    }
     player.awaitLevel();
 
     const GameManager& game = *GameManager::Instance;
@@ -74,6 +82,7 @@ int main(int argc, char** argv) {
     app.add_option("--shots", options.shots, "A folder for pictures of each level and screen");
     app.add_option("--seed", options.seed, "For the game's chance and the player's hand");
     app.add_option("--unsteady", options.unsteadiness, "How far off the player aims, as a share of the screen's width");
+    app.add_option("--monkey", options.monkeyFrames, "Play at random for so many frames, then win one level");
     app.add_flag("--verbose", options.verbose, "Print the game's whole log");
     CLI11_PARSE(app, argc, argv);
 

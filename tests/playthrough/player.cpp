@@ -83,14 +83,32 @@ void Player::winLevel() {
             takeShot("stuck");
             throwError("{} was not won in {} s", name, LEVEL_LIMIT_SECONDS);
         }
-        for (const Solver solve : solvers()) {
-            if (isOver() || solve(*this, *level)) break;
-        }
+        makeMove();
         waitUntil(isOver, 0.3f);
     }
     if (game().numberOfLevelFailsInARow > failures) throwError("{} was lost", name);
     wait(0.4f);
     takeShot("b-solved");
+}
+
+void Player::makeMove() {
+    const Ref<Level> level = game().level;
+    for (const Solver solve : solvers()) {
+        if (!level || level->finished || solve(*this, *level)) return;
+    }
+}
+
+void Player::findWayBack() {
+    for (int taps = 0; taps < MAX_SCREENS_BETWEEN_LEVELS; ++taps) {
+        wait(DECLINE_WAIT_SECONDS);
+        if (canPlay() && game().ui.as<UIGameplay>() && findComponents<UIManager>().count() == 1) return;
+        const Ref<Button> decline = reachableButton("NoThanks");
+        if (const Ref<Button> button = decline ? decline : reachableButton("Continue")) press(button);
+    }
+    takeShot("stuck");
+    std::string screens;
+    for (const Ref<UIManager>& screen : findComponents<UIManager>()) screens += " " + screen->describe();
+    throwError("There is no way back to a level from{}", screens);
 }
 
 void Player::goOn() {

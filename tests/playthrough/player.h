@@ -29,6 +29,11 @@ public:
     /// Taps through whatever follows a level, declining offers, until the next one can be played.
     void goOn();
 
+    /// From any screen or dialog at all, taps its way to a level that can be played.
+    void findWayBack();
+    /// Does the next thing that the loaded level asks for, if there is any.
+    void makeMove();
+
     /// Lets time pass. It closes any ad that comes up, which does not count towards `duration`.
     void wait(float duration);
     /// Answers whether `condition` came to hold within `limit` seconds.
