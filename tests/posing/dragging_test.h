@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/switches/feature_flags.h"
 #include "posing/level/blend_shape_level.h"
+#include "posing/touch/input_manager.h"
 #include "support/gestures.h"
 #include "support/scene_test.h"
 
@@ -24,6 +25,12 @@ protected:
     void playLevel(const std::string& children) {
         level = spawn<BlendShapeLevel>("components: [BlendShapeLevel, InputManager]\nchildren:\n" + children);
         step(8);
+    }
+
+    void playWithTwoFingers(const std::string& children) {
+        flags().doubleTouch = true;
+        playLevel(children);
+        level->inputManager->supportMultiTouch = true;
     }
 
     static Vec2 pixel(Vec2 place) { return Camera::main()->worldToScreenPoint({place, 0}); }

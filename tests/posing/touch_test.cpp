@@ -14,12 +14,6 @@ protected:
             name, x, plane);
     }
 
-    void playWithTwoFingers(const std::string& children) {
-        flags().doubleTouch = true;
-        playLevel(children);
-        level->inputManager->supportMultiTouch = true;
-    }
-
     Vec3 placeOf(const std::string& name) const { return at<Transform>(name + "/Control")->position(); }
 };
 
