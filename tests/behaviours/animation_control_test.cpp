@@ -21,7 +21,8 @@ components:
         transitions: [{from: slide, to: lift, when: [Lifted]}]
 children:
   Bone: {}
-  Control: {components: [)" + component + "]}");
+  Control: {components: [)" +
+              component + "]}");
         return Ref<Component>(at("Control")->components().front().get()).as<T>();
     }
 
@@ -35,9 +36,12 @@ TEST_F(AnimationControlTest, ShowsThePoseThatEachSetterAsksForAfterASecond) {
         {"SetAnimationFloatParameter: {animator: /, parameterName: Lifted, value: 1, duration: 0.2}", {0, 2, 0}},
         {"SetAnimatorSpeed: {animator: /, speed: 2}", {2, 0, 0}},
         {"SetAnimatorSpeed: {animator: /, optionalFromSpeed: 0, speed: 1, duration: 1}", {0.5f, 0, 0}},
-        {"AnimationSpeedController: {animator: /, currentSpeed: 1, minSpeed: 0.5, changeSpeedOverTimeAtRate: -60}", {0.5f, 0, 0}},
+        {"AnimationSpeedController: {animator: /, currentSpeed: 1, minSpeed: 0.5, changeSpeedOverTimeAtRate: -60}",
+         {0.5f, 0, 0}},
         {"SetAnimatorTimeV2: {animator: /, animationName: slide, time: 0.5, scale: 0.25}", {0.5f, 0, 0}},
-        {"ManuallyAdvanceAnimation: {animator: /, animationName: slide, time: 0.5, normalized: true, interpolateTime: true}", {3, 0, 0}},
+        {"ManuallyAdvanceAnimation: {animator: /, animationName: slide, time: 0.5, normalized: true, interpolateTime: "
+         "true}",
+         {3, 0, 0}},
         {"ManualAnimationUpdater: {animator: /, targetTime: 2, duration: 4, animateInUpdate: true}", {0.5f, 0, 0}},
         {"CrossFadeAnimationV2: {animator: /, to: lift, time: 0.5, fluid: true}", {0.5f, 1, 0}},
     };
@@ -62,7 +66,8 @@ TEST_F(AnimationControlTest, HoldsABlendAndGlidesBetweenItsMarkers) {
 }
 
 TEST_F(AnimationControlTest, AManualUpdaterWithoutADurationFinishesOnceAtItsOwnPace) {
-    const auto updater = stage<ManualAnimationUpdater>("ManualAnimationUpdater: {animator: /, targetTime: 1, animateInUpdate: true}");
+    const auto updater =
+        stage<ManualAnimationUpdater>("ManualAnimationUpdater: {animator: /, targetTime: 1, animateInUpdate: true}");
     int calls = 0;
     updater->finishListeners.add(updater, [&] { ++calls; });
     advance(0.9f);
@@ -73,7 +78,8 @@ TEST_F(AnimationControlTest, AManualUpdaterWithoutADurationFinishesOnceAtItsOwnP
 }
 
 TEST_F(AnimationControlTest, ANormalizedUpdaterGoesOnlyForwardsAndIgnoresInfinity) {
-    const auto updater = stage<NormalizedManualAnimationUpdater>("NormalizedManualAnimationUpdater: {animator: /, animationName: slide}");
+    const auto updater = stage<NormalizedManualAnimationUpdater>(
+        "NormalizedManualAnimationUpdater: {animator: /, animationName: slide}");
     step();
     for (float time : {0.5f, INFINITY, 0.25f}) updater->setTime(time);
     updater->advanceAnimationByTime(INFINITY);
@@ -83,7 +89,8 @@ TEST_F(AnimationControlTest, ANormalizedUpdaterGoesOnlyForwardsAndIgnoresInfinit
 
 TEST_F(AnimationControlTest, ACharacterWalksAndFacesItsWayUntilShortlyAfterItStops) {
     const auto walker = stage<OrientAndAnimateAccordingToMovement>(
-        "OrientAndAnimateAccordingToMovement: {animator: /, movementAnimationTrigger: Walk, idleAnimationTrigger: Idle}");
+        "OrientAndAnimateAccordingToMovement: {animator: /, movementAnimationTrigger: Walk, idleAnimationTrigger: "
+        "Idle}");
     Animator& animator = *walker->animator;
     for (int i = 0; i < 20; ++i) {
         animator.transform().translate(RIGHT * 0.1f);

@@ -14,10 +14,14 @@ TEST_F(PhysicsBehavioursTest, AShooterPushesTheBodyInItsWayOnceForEachDelay) {
         {"delayBetweenShots: 0.5", 2}, {"delayBetweenShots: 0", 1}, {"shotMaxDistance: 3", 0}};
     for (const auto& [setting, shots] : cases) {
         restart();
-        stage("Ball: {position: [5, 3, 0], components: [Rigidbody: {useGravity: false}], children: {Skin: {components: [SphereCollider]}}}\n"
-              "Flash: {}\n"
-              "Gun: {position: [0, 3, 0], components: [ApplyForceToRigidBodyInTheWay: {from: ., to: /Ball, forceMagnitude: 1, "
-              "forceMode: Impulse, optionalCustomShotVisualizationEffect: /Flash, " + setting + "}]}");
+        stage(
+            "Ball: {position: [5, 3, 0], components: [Rigidbody: {useGravity: false}], children: {Skin: {components: "
+            "[SphereCollider]}}}\n"
+            "Flash: {}\n"
+            "Gun: {position: [0, 3, 0], components: [ApplyForceToRigidBodyInTheWay: {from: ., to: /Ball, "
+            "forceMagnitude: 1, "
+            "forceMode: Impulse, optionalCustomShotVisualizationEffect: /Flash, " +
+            setting + "}]}");
         advance(1.1f);
         EXPECT_THAT(at<Rigidbody>("Ball")->velocity, IsNear(RIGHT * shots, 0.01f)) << setting;
         EXPECT_EQ(at("Flash")->activeSelf(), shots == 2) << setting;
@@ -26,7 +30,8 @@ TEST_F(PhysicsBehavioursTest, AShooterPushesTheBodyInItsWayOnceForEachDelay) {
 
 TEST_F(PhysicsBehavioursTest, GravityComesBackWhenItsSetterIsDisabledHalfway) {
     const Vec3 usual = gravity();
-    const auto setter = spawn("components: [SetGravity: {targetGravity: [0, 5, 0], duration: 1, restoreOnDisable: true}]");
+    const auto setter =
+        spawn("components: [SetGravity: {targetGravity: [0, 5, 0], duration: 1, restoreOnDisable: true}]");
     advance(0.5f);
     EXPECT_GT(gravity().y, usual.y / 2);
     setter->setActive(false);
@@ -36,7 +41,8 @@ TEST_F(PhysicsBehavioursTest, GravityComesBackWhenItsSetterIsDisabledHalfway) {
 
 TEST_F(PhysicsBehavioursTest, ABalancedHingeComesUpright) {
     for (const std::string lean : {"30", "-30"}) {
-        stage("Post: {position: [0, 5, 0], rotation: [0, 0, " + lean + "], components: [Rigidbody, SphereCollider, "
+        stage("Post: {position: [0, 5, 0], rotation: [0, 0, " + lean +
+              "], components: [Rigidbody, SphereCollider, "
               "HingeJoint: {axis: [0, 0, 1], motor: {targetVelocity: -60, force: 500}}, BalanceHingeJoint]}");
         advance(1);
         EXPECT_THAT(at<Transform>("Post")->up(), IsNear(UP, 0.06f));
@@ -45,8 +51,11 @@ TEST_F(PhysicsBehavioursTest, ABalancedHingeComesUpright) {
 }
 
 TEST_F(PhysicsBehavioursTest, ARebuiltRopeIsJoinedToItsOwnPartsAndHangsFromItsLast) {
-    writeContent("link.yaml", "{tag: CanBeGrabben, components: [Rigidbody, SphereCollider: {radius: 0.05}, CharacterJoint]}");
-    const auto rope = spawn<SimpleRope>("{position: [0, 5, 0], components: [SimpleRope: {partPrefab: link, parentObject: ., spawn: true, snapLast: true}]}");
+    writeContent("link.yaml",
+                 "{tag: CanBeGrabben, components: [Rigidbody, SphereCollider: {radius: 0.05}, CharacterJoint]}");
+    const auto rope = spawn<SimpleRope>(
+        "{position: [0, 5, 0], components: [SimpleRope: {partPrefab: link, parentObject: ., spawn: true, snapLast: "
+        "true}]}");
     step();
     rope->reset = rope->spawn = true;
     advance(1);
@@ -60,9 +69,11 @@ TEST_F(PhysicsBehavioursTest, ARebuiltRopeIsJoinedToItsOwnPartsAndHangsFromItsLa
 }
 
 TEST_F(PhysicsBehavioursTest, ADrawnLineStopsAtAWallAndCollapsesWhenDisabled) {
-    stage("Wall: {position: [3, 1, 0], components: [BoxCollider]}\n"
-          "End: {position: [6, 1, 0]}\n"
-          "Beam: {position: [0, 1, 0], components: [LineRenderer, DrawLineRendererBetween: {lineRenderer: ., from: ., to: /End, extendedLength: 1}]}");
+    stage(
+        "Wall: {position: [3, 1, 0], components: [BoxCollider]}\n"
+        "End: {position: [6, 1, 0]}\n"
+        "Beam: {position: [0, 1, 0], components: [LineRenderer, DrawLineRendererBetween: {lineRenderer: ., from: ., "
+        "to: /End, extendedLength: 1}]}");
     const auto end = [&] { return at<LineRenderer>("Beam")->positions[1]; };
     stepPhysics(2);
     EXPECT_THAT(end(), IsNear({2.5f, 1, 0}, 0.02f));
@@ -80,23 +91,26 @@ components:
   - RoadSurfaceDefinition: {points: [[0.2, 0], [1, 0], [1.3, -0.1]], height: 0.5}
   - RoadMeshBuilder: {profile: .}
   - MeshRenderer
-)")->mesh;
+)")
+                            ->mesh;
     EXPECT_THAT(mesh.positions[2], IsNear({-1.3f, -0.1f, 0}, 0.3f));
     EXPECT_NEAR(mesh.positions[11].y - mesh.positions[5].y, -0.5f, 0.01f);
     for (const auto& indices : mesh.subMeshes) {
         ASSERT_FALSE(indices.empty());
         for (size_t i = 0; i < indices.size(); i += 3) {
             const Vec3 corner = mesh.positions[indices[i]];
-            const Vec3 face = glm::cross(mesh.positions[indices[i + 1]] - corner, mesh.positions[indices[i + 2]] - corner);
+            const Vec3 face =
+                glm::cross(mesh.positions[indices[i + 1]] - corner, mesh.positions[indices[i + 2]] - corner);
             ASSERT_GT(glm::dot(face, mesh.normals[indices[i]]), 0) << i;
         }
     }
 }
 
 TEST_F(PhysicsBehavioursTest, ACarFallsThroughAPlatformOnlyWhileItIsFadedOut) {
-    stage("Bridge: {position: [0, 4, 0], components: [Platform], children: {Road Creator: {components: ["
-          "PathSource: {bezier: {anchors: [[0, 0, -5], [0, 0, 5]]}}, RoadMeshBuilder, MeshCollider]}}}\n"
-          "Car: {layer: Car, position: [0, 4.6, 0], components: [Rigidbody, BoxCollider]}");
+    stage(
+        "Bridge: {position: [0, 4, 0], components: [Platform], children: {Road Creator: {components: ["
+        "PathSource: {bezier: {anchors: [[0, 0, -5], [0, 0, 5]]}}, RoadMeshBuilder, MeshCollider]}}}\n"
+        "Car: {layer: Car, position: [0, 4.6, 0], components: [Rigidbody, BoxCollider]}");
     const auto platform = at<Platform>("Bridge");
     const auto road = at<MeshRenderer>("Bridge/Road Creator");
     advance(1);
