@@ -28,9 +28,28 @@ float top(const Bounds& box) {
     return box.max().y;
 }
 
-/// The clear space between two boxes along an axis; less than 0 where they overlap.
-float gapBetween(const Bounds& a, const Bounds& b, int axis) {
-    return std::max(a.min()[axis] - b.max()[axis], b.min()[axis] - a.max()[axis]);
+/// What a box covers of one axis.
+struct Line {
+    float min, max;
+
+    Line(const Bounds& box, int axis) : min(box.min()[axis]), max(box.max()[axis]) {}
+};
+
+bool isOneLineIntersectingAnother(Line a, Line b) {
+    return (b.min < a.min && a.min < b.max) || (b.min < a.max && a.max < b.max);
+}
+
+bool isOneLineInsideOfAnother(Line a, Line b) {
+    return (a.min <= b.min && b.max <= a.max) || (b.min <= a.min && a.max <= b.max);
+}
+
+bool isOneLineCloseToAnotherByDistance(Line a, Line b, float distance) {
+    const float gap = std::max(a.min - b.max, b.min - a.max);
+    return gap >= 0 && gap <= distance;
+}
+
+bool overlap(Line a, Line b) {
+    return isOneLineIntersectingAnother(a, b) || isOneLineInsideOfAnother(a, b);
 }
 
 Bounds enclose(const Platforms& platforms) {
@@ -172,14 +191,17 @@ GeneratedPlatform PlatformRandomGenerator::drawFloatingPlatform(const Platforms&
         return platform;
     }
     box.center.x = float(cursor) + dx;
-    const auto below =
-        std::ranges::find_if(ground, [&](const auto& each) { return gapBetween(box, each.bounds, 0) < 0; });
+    const auto below = std::ranges::find_if(ground, [&](const auto& each) {
+        return overlap({box, 0}, {each.bounds, 0});
+    });
     if (below != ground.end()) box.center.y = std::ceil(top(below->bounds)) + dy;
     return platform;
 }
 
 bool PlatformRandomGenerator::tooClose(const Bounds& a, const Bounds& b) const {
-    const auto isNear = [&](int axis, int least) { return gapBetween(a, b, axis) <= float(std::max(0, least)); };
+    const auto isNear = [&](int axis, int gap) {
+        return overlap({a, axis}, {b, axis}) || isOneLineCloseToAnotherByDistance({a, axis}, {b, axis}, float(gap));
+    };
     return isNear(0, minDeltaBetweenPlatforms.x) && isNear(1, minDeltaBetweenPlatforms.y);
 }
 

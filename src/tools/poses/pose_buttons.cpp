@@ -16,11 +16,6 @@ COMPONENT(TagListController, Component, FIELDS(buttonTemplate));
 COMPONENT(TagList1Controller, TagListController);
 COMPONENT(TagList2Controller, TagListController);
 
-void PoseButton::offer(Ref<PoseData> record) {
-    ReferencedPoseData = std::move(record);
-    myText->text = ReferencedPoseData->displayName();
-}
-
 void PoseButton::OnClick() {
     const PoseData& record = *ReferencedPoseData;
     myPosesManagerController->view(ReferencedPoseData);
@@ -29,10 +24,21 @@ void PoseButton::OnClick() {
     AnimationName->text = record.displayName();
     TagsText->text = PosesManagerController::tagLine(record);
 
-    const Ref<PoseData> partners[] = {record.PoseData2, record.PoseData3, record.PoseData4};
-    for (int i = 0; i < static_cast<int>(record.currentNecessaryAvatars); ++i) {
-        myPosesManagerController->LoadAux(i + 1, partners[i]);
-    }
+    if (record.currentNecessaryAvatars >= NecessaryAvatars::TWO) SetAux1();
+    if (record.currentNecessaryAvatars >= NecessaryAvatars::THREE) SetAux2();
+    if (record.currentNecessaryAvatars >= NecessaryAvatars::FOUR) SetAux3();
+}
+
+void PoseButton::SetAux1() const {
+    myPosesManagerController->LoadAux1(ReferencedPoseData->PoseData2);
+}
+
+void PoseButton::SetAux2() const {
+    myPosesManagerController->LoadAux2(ReferencedPoseData->PoseData3);
+}
+
+void PoseButton::SetAux3() const {
+    myPosesManagerController->LoadAux3(ReferencedPoseData->PoseData4);
 }
 
 void ButtonTagResults::OnClick() {

@@ -28,19 +28,24 @@ public:
     Ref<Text> TagsText, AnimationName, UpdateMessage;
     Ref<Text> myText;
 
-    void offer(Ref<PoseData> record);
     virtual void OnClick();
+    // Each shows the pose's next character.
+    void SetAux1() const;
+    void SetAux2() const;
+    void SetAux3() const;
 };
 
 /// A search result.
 class ButtonTagResults : public PoseButton {
 public:
+    void SetText1(std::string label) const { myText->text = std::move(label); }
     void OnClick() override;
 };
 
 /// Another character of the viewed pose.
 class ButtonAvatarAux : public PoseButton {
 public:
+    void SetText2(std::string label) const { myText->text = std::move(label); }
     void OnClick() override;
 };
 

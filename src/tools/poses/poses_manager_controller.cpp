@@ -138,12 +138,13 @@ void PosesManagerController::view(const Ref<PoseData>& record) {
     placedProp->transform().setLocalScale(record->PropSize);
 }
 
-void PosesManagerController::LoadAux(int number, const Ref<PoseData>& record) {
+void PosesManagerController::loadAux(int number, const Ref<PoseData>& record) {
     Object& avatar = *role(number).avatar;
     avatar.setActive(true);
     strike(avatar, *record);
     ButtonsFound2.push_back(copyButton(buttonTemplate2));
-    ButtonsFound2.back()->offer(record);
+    ButtonsFound2.back()->ReferencedPoseData = record;
+    ButtonsFound2.back()->SetText2(record->displayName());
     currentAuxQuantity = static_cast<AuxQuantity>(number);
 }
 
@@ -171,7 +172,8 @@ void PosesManagerController::showResults(const List<Ref<PoseData>>& matches) {
     ButtonsFoundTitles.clear();
     for (const Ref<PoseData>& record : matches) {
         ButtonsFound.push_back(copyButton(buttonTemplate));
-        ButtonsFound.back()->offer(record);
+        ButtonsFound.back()->ReferencedPoseData = record;
+        ButtonsFound.back()->SetText1(record->displayName());
         ButtonsFoundTitles.push_back(record->displayName());
         FirstSearch = true;
     }

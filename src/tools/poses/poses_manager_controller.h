@@ -76,8 +76,10 @@ public:
 
     /// Shows the record's own character and its prop, in place of whatever was shown.
     void view(const Ref<PoseData>& record);
-    /// Shows a record on auxiliary character 1, 2 or 3, and offers a button for it.
-    void LoadAux(int number, const Ref<PoseData>& record);
+    // Each shows a record on an auxiliary character, and offers a button for it.
+    void LoadAux1(const Ref<PoseData>& record) { loadAux(1, record); }
+    void LoadAux2(const Ref<PoseData>& record) { loadAux(2, record); }
+    void LoadAux3(const Ref<PoseData>& record) { loadAux(3, record); }
     void noteMissingAuxButtons() const;
     static std::string tagLine(const PoseData& record);
 
@@ -97,6 +99,7 @@ private:
     /// 0 is the selected character, 1 to 3 the auxiliary ones.
     Role role(int number) const;
     void selectColor(AvatarColorInManager color);
+    void loadAux(int number, const Ref<PoseData>& record);
     void clearPreview();
     void resetView();
     void beginSearch(TypeOfSearh type);
