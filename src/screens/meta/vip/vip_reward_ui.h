@@ -1,12 +1,32 @@
 #pragma once
 
-#include "screens/framework/ui_manager.h"
+#include "screens/meta/reward_progress_ui.h"
 
 namespace quellor {
 
-class VIPRewardUI : public UIManager {
+class RewardDefinition;
+
+/// Shows how much of the current VIP reward is earned, and at 100% offers its level for a video.
+class VIPRewardUI : public RewardProgressUI {
 public:
-    bool showAdOnStart = false;
+    Ref<TextureImage> vipSceneImage;  ///< Transparent, until the showcase takes the picture's place.
+    Ref<Button> claimButton;
+    int triggeredRVForRewardIndex = -1;
+
+    void handleClaimButtonClick();
+    void createRewardScene(const RewardDefinition& definition);
+
+protected:
+    void OnStart() override;
+    void handleFilled() override;
+    Ref<RewardProgressUI> boost() override;
+    void handleDeclined() override;
+
+private:
+    void handleRewardGranted();
+    void handleRewardClosed();
+
+    Ref<RewardDefinition> reward;
 };
 
 }  // namespace quellor
