@@ -1,3 +1,4 @@
+#include "behaviours/minigames/vision_sight_observer.h"
 #include "game/util/transform_utils.h"
 #include "playthrough/player.h"
 #include "posing/ik/ik_guide_point.h"
@@ -11,6 +12,8 @@ constexpr float PLACED = 0.05f;
 
 /// Drags each limb that has a target onto it. The body goes first, since it carries the others along.
 bool poseLimbs(Player& player, Level& level) {
+    // Under a watcher's eye it takes more care than this.
+    if (find<VisionSightObserver>(level)) return false;
     List<Ref<IKGuidePoint>> points = findAll<IKGuidePoint>(level, SEARCH_DEPTH);
     std::ranges::stable_sort(points, {}, [](const auto& point) { return point->effectorType; });
     bool dragged = false;
