@@ -8,7 +8,8 @@ namespace {
 class AppearanceTest : public GameTest {
 protected:
     Ref<MeshRenderer> cube(const std::string& effect, const std::string& color = "#ffffff") {
-        return spawn<MeshRenderer>("components: [MeshRenderer: {mesh: primitives/cube, color: \"" + color + "\"}, " + effect + "]");
+        return spawn<MeshRenderer>("components: [MeshRenderer: {mesh: primitives/cube, color: \"" + color + "\"}, " +
+                                   effect + "]");
     }
 };
 
@@ -26,8 +27,9 @@ TEST_F(AppearanceTest, AMeshIsSeeThroughForAllOfAFadeAndSolidOnlyAfterIt) {
 }
 
 TEST_F(AppearanceTest, RecolouringSparesIgnoredChannelsAndOtherRenderers) {
-    const auto source = parseTemplate("components: [MeshRenderer: {color: '#ffffff'}, "
-                                      "SetRendererMaterialColor: {renderer: ., color: '#00000000', ignoreA: true, ignoreG: true, duration: 0.5}]");
+    const auto source = parseTemplate(
+        "components: [MeshRenderer: {color: '#ffffff'}, "
+        "SetRendererMaterialColor: {renderer: ., color: '#00000000', ignoreA: true, ignoreG: true, duration: 0.5}]");
     const auto renderer = instantiate(source)->get<MeshRenderer>();
     advance(0.6f);
     EXPECT_EQ(renderer->material()->color, Color::GREEN);
@@ -49,7 +51,8 @@ TEST_F(AppearanceTest, LoopingEffectsComeRoundAgainEvenWithNothingToLoop) {
 
 TEST_F(AppearanceTest, ATrailDriftsAgainstItsVelocityForItsLifetime) {
     const auto line = spawn<LineRenderer>(
-        "components: [LineRenderer, TrailRendererWithVelocity: {velocity: [0, 1, 0], velocityMultiplier: 2, lifetime: 1}]");
+        "components: [LineRenderer, TrailRendererWithVelocity: {velocity: [0, 1, 0], velocityMultiplier: 2, lifetime: "
+        "1}]");
     advance(3);
     EXPECT_EQ(line->positions.front(), Vec3());
     EXPECT_NEAR(line->positions.back().y, -2, 0.15f);
@@ -58,7 +61,8 @@ TEST_F(AppearanceTest, ATrailDriftsAgainstItsVelocityForItsLifetime) {
 
 TEST_F(AppearanceTest, AFadeUncoversTheScreenEvenWhenItsComponentIsGone) {
     bootWith({"levels/pick_the_apple"});
-    const std::string yaml = "{components: [TransitionFade: {action: {target: Door, active: false}}], children: {Door: {}}}";
+    const std::string yaml =
+        "{components: [TransitionFade: {action: {target: Door, active: false}}], children: {Door: {}}}";
     spawn(yaml);
     advance(0.4f);
     EXPECT_TRUE(at("Door")->activeSelf());

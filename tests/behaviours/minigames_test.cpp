@@ -18,7 +18,8 @@ protected:
         return spawn<VisionSightObserver>(R"(
 components:
   - VisionSightObserver: {observer: Head, sight: Head/Sight, sightReachPoint: Head/Reach, target: Thief, vicinity: 1,
-                          rotations: [[0, 0, 0], [0, 90, 0]], durations: [)" + seconds + R"(]}
+                          rotations: [[0, 0, 0], [0, 90, 0]], durations: [)" +
+                                          seconds + R"(]}
 children:
   Head: {children: {Sight: {scale: [3, 1, 1]}, Reach: {position: [0, 0, 5]}}}
   Thief: {position: [0, 0, 5]})");

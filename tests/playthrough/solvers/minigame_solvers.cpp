@@ -10,6 +10,7 @@ namespace quellor {
 namespace {
 
 constexpr float PATIENCE_SECONDS = 8;
+constexpr int SLIDE_FRAMES = 20;
 /// A limb this near its target is let go.
 constexpr float PLACED = 0.08f;
 
@@ -19,7 +20,7 @@ void leadSlowly(Player& player, const Component& owner, Vec3 from, Vec3 to, cons
     Player::requireInReach(grip, owner);
     touchDown(grip);
     player.wait(0.05f);
-    touchMove(goal);
+    for (int i = 1; i <= SLIDE_FRAMES; ++i) touchMove(lerp(grip, goal, static_cast<float>(i) / SLIDE_FRAMES));
     player.waitUntil(isDone, PATIENCE_SECONDS);
     touchUp(goal);
 }
@@ -31,7 +32,8 @@ bool driveCar(Player& player, Level& level) {
     if (!drive || !goal) return false;
     const Vec3 from = drive->car->position();
     const Vec3 way = project(goal->targetPoint->position() - from, FORWARD);
-    leadSlowly(player, *drive, from, from + way + normalized(way), [&] { return !drive || !drive->isActiveAndEnabled(); });
+    leadSlowly(player, *drive, from, from + way + normalized(way),
+               [&] { return !drive || !drive->isActiveAndEnabled(); });
     return true;
 }
 
