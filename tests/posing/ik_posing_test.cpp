@@ -156,6 +156,7 @@ TEST_F(IkPosing, AWrittenPoseCanBeReachedAlthoughItLiesAtAnotherDepth) {
     playLevel(R"(
   Hero: {template: characters/woman, rotation: [0, 180, 0], components: [FullBodyIK: {pose: {LeftHand: [-1.5, 3, 0]}}]}
   Step: {template: levels/common/ik_step, components: [IKTargetPose: {pose: {LeftHand: [-1.4, 4.2, 0.8]}}]}
+  Step/Continue: {remove: true}
   Done: {active: false, components: [CutScene]}
 )");
     point = at<IKGuidePoint>("Step/LeftHand");
