@@ -54,7 +54,6 @@ TEST_F(BodyPointTest, OneHandleCarriesBothHandsAndGlidesThemHome) {
       - IKCutScene: {allowAdvanceByProgressProvider: false}
       - IKTargetPose: {pose: {LeftHand: [-0.5, 4, 0.9], RightHand: [0.5, 4, 0.9]}}
     children:
-      Continue: {remove: true}
       Both:
         template: levels/common/multi_point
         components: [IKMultiGuidePoint: {ik: /Hero, effectorTypes: [LeftHand, RightHand]}]

@@ -54,7 +54,7 @@ void ShowContinueButtonWithDelay::applySwitches() {
         allowSkipButton = false;
         if (delay > SHORT_DELAY && skipDelay + delay >= LONG_TOTAL_DELAY) delay = SHORTENED_DELAY;
     }
-    if (!flags().noSkipButton && !flags().fasterSecondContinue) return;
+    if (!GameManager::Instance || (!flags().noSkipButton && !flags().fasterSecondContinue)) return;
     if (const Ref<Level> level = GameManager::Instance->level; level && level->wasContinueButtonUsed) {
         allowSkipButton = false;
         skipDelay = 0;
