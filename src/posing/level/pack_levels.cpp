@@ -103,8 +103,10 @@ bool WeddingPhotoShootLevel::shouldLevelBeSkipped() {
 }
 
 void WeddingPhotoShootLevel::handleCompletion() {
-    ChallengesLevelPackManager::Instance->addExclamationMark(PHOTO_SHOOT);
-    ChallengesLevelPackManager::Instance->setNumberOfCompletedWeddingPhotoShootLevels(1);
+    ChallengesLevelPackManager& challenges = *ChallengesLevelPackManager::Instance;
+    challenges.addExclamationMark(PHOTO_SHOOT);
+    // Replaying the teaser must not undo later shoots.
+    challenges.setNumberOfCompletedWeddingPhotoShootLevels(std::max(challenges.getNumberOfCompletedLevels(PHOTO_SHOOT), 1));
     if (!tryInterceptSpecialAdLevelAdvancement()) goToNextLevel();
 }
 

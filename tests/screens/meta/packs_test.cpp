@@ -1,5 +1,9 @@
 #include "engine/ui/text.h"
 #include "game/util/transform_utils.h"
+#include "posing/cutscene/completion_cut_scenes.h"
+#include "screens/framework/ui_circle_transition.h"
+#include "screens/level/blend_shape_complete_ui.h"
+#include "screens/level/progression_panel.h"
 #include "screens/meta/advertising/special_level_ad_progression_ui.h"
 #include "screens/meta/currency/currency_manager.h"
 #include "screens/meta/packs/challenges_level_pack_manager.h"
@@ -215,6 +219,47 @@ TEST_F(Packs, LevelsAdvertiseAndGiveAwayChallenges) {
     press("Continue");
     EXPECT_EQ(videosShown(), 0);
     EXPECT_EQ(playThrough()[2], "Story 1");
+}
+
+TEST_F(Packs, ThePhotoTeaserNeverLowersTheCount) {
+    settings().setInt("numberOfCompletedPhotoLevels", 3);
+    bootAt(6, {{6, {"", "WeddingPhotoShootLevel: {replaces: BlendShapeLevel}"}}});
+    winAndSettle();
+    EXPECT_TRUE(challenges().weddingPhotoShootExclamationMark);
+    EXPECT_EQ(challenges().numberOfCompletedWeddingPhotoShotLevels, 3);
+}
+
+TEST_F(Packs, TheCompletionScreenSumsUpAChallengeAndCountsItsWin) {
+    settings().setInt("numberOfCompletedSquidLevels", 1);
+    bootAt(6);
+    openStore(Tab::Challenges);
+    press("Continue");
+    game().handleLevelComplete();
+    player.wait(3);
+    look("challenge-complete");
+    const auto screen = game().ui.as<BlendShapeCompleteUI>();
+    EXPECT_EQ(screen->titleText->text, "Challenge Complete!");
+    std::string circles;
+    for (const auto& circle : findAll<ProgressionCircle>(screen->progressionPanel)) circles += circle->isGreen() ? 'x' : 'o';
+    EXPECT_EQ(circles, "xxo");
+    doubleTap(screen->continueButton);
+    EXPECT_EQ(challenges().numberOfCompletedSquidLevels, 2);
+    EXPECT_EQ(loaded(), "Main 6");
+}
+
+TEST_F(Packs, LateChaptersEndWithAnIris) {
+    bootAt(6);
+    for (const int position : {10, 11}) {
+        const auto ending = createObject("Ending", game().level->transform())->add<AutomaticLevelCompletionCutScene>();
+        ending->transitionPrefab = require<UICircleTransition>("screens/circle_transition");
+        ending->circleTransitionTransform = ending->transform();
+        story().currentLevelIndex = position;
+        story().transitionToNextLevel(story().definitions[1]);
+        EXPECT_EQ(static_cast<bool>(findComponent<UICircleTransition>()), position == 11);
+        destroyNow(ending);
+        settle();
+        EXPECT_EQ(loaded(), "Story 2");
+    }
 }
 
 TEST_F(Packs, AChapterIsBoughtWithCoinsAndBegunWithAVideo) {
