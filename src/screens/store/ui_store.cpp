@@ -32,7 +32,7 @@ COMPONENT(UIStore, UIManager,
           FIELDS(vipStorePanel, poleDancingStorePanel, lovePosesStorePanel, challengesPanel, coupleDancingStorePanel,
                  vipStoreButton, poleDancingStoreButton, lovePosesStoreButton, challengesStoreButton,
                  coupleDancingStoreButton, title, levelPackSelection, autoClickClaimButtonOnStart,
-                 rewardSilhouetteImage, rewardSilhouetteOutlineImage, rewardSceneImage, levelSelectionButton),
+                 rewardSilhouetteImage, rewardSilhouetteOutlineImage, rewardSceneImage, emblem, levelSelectionButton),
           ACTIONS(handleVIPStoreButtonClick, handlePoleDancingStoreButtonClick, handleLovePosesStoreButtonClick,
                   handleChallengesStoreButtonClick, handleCoupleDancingStoreButtonClick, handleCloseClick,
                   handleLevelSelectionClick, ensureButtonInView));
@@ -129,11 +129,12 @@ Ref<RewardScene> UIStore::setRewardScenePrefab(const Ref<RewardScene>& prefab) {
         destroy(currentRewardScene->object());
         currentRewardScene = nullptr;
         rewardSceneImage->object().setActive(false);
+        refreshEmblem();
     }
     if (!prefab) return {};
-    showSilhouetteImages(false);
     currentRewardScene = instantiate(prefab, Vec3(), Quat(), transform());
     rewardSceneImage->object().setActive(true);
+    showSilhouetteImages(false);
     return currentRewardScene;
 }
 
@@ -146,6 +147,11 @@ void UIStore::showRewardSilhouette(const Ref<Sprite>& sprite, float ratioComplet
 void UIStore::showSilhouetteImages(bool shown) const {
     rewardSilhouetteImage->object().setActive(shown);
     rewardSilhouetteOutlineImage->object().setActive(shown);
+    refreshEmblem();
+}
+
+void UIStore::refreshEmblem() const {
+    if (emblem) emblem->setActive(!currentRewardScene && !rewardSilhouetteImage->object().activeSelf());
 }
 
 void UIStore::showExclamationMark(const Ref<Transform>& button) {

@@ -34,6 +34,7 @@ public:
     bool autoClickClaimButtonOnStart = false;  ///< The first panel to open clears it, and presses its claim button.
     Ref<Image> rewardSilhouetteImage, rewardSilhouetteOutlineImage;
     Ref<TextureImage> rewardSceneImage;
+    Ref<Object> emblem;  ///< Optional; it stands in while there is neither a preview nor a silhouette.
     Ref<Object> levelSelectionButton;
     Ref<RewardScene> currentRewardScene;
 
@@ -74,6 +75,7 @@ private:
     void showTabMarks() const;
     void hideUnofferedTabs() const;
     void showSilhouetteImages(bool shown) const;
+    void refreshEmblem() const;
     Routine doOfferLevelSelection();
 };
 
