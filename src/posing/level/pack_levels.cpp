@@ -106,7 +106,8 @@ void WeddingPhotoShootLevel::handleCompletion() {
     ChallengesLevelPackManager& challenges = *ChallengesLevelPackManager::Instance;
     challenges.addExclamationMark(PHOTO_SHOOT);
     // Replaying the teaser must not undo later shoots.
-    challenges.setNumberOfCompletedWeddingPhotoShootLevels(std::max(challenges.getNumberOfCompletedLevels(PHOTO_SHOOT), 1));
+    challenges.setNumberOfCompletedWeddingPhotoShootLevels(
+        std::max(challenges.getNumberOfCompletedLevels(PHOTO_SHOOT), 1));
     if (!tryInterceptSpecialAdLevelAdvancement()) goToNextLevel();
 }
 

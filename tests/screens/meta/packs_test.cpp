@@ -240,7 +240,8 @@ TEST_F(Packs, TheCompletionScreenSumsUpAChallengeAndCountsItsWin) {
     const auto screen = game().ui.as<BlendShapeCompleteUI>();
     EXPECT_EQ(screen->titleText->text, "Challenge Complete!");
     std::string circles;
-    for (const auto& circle : findAll<ProgressionCircle>(screen->progressionPanel)) circles += circle->isGreen() ? 'x' : 'o';
+    for (const auto& circle : findAll<ProgressionCircle>(screen->progressionPanel))
+        circles += circle->isGreen() ? 'x' : 'o';
     EXPECT_EQ(circles, "xxo");
     doubleTap(screen->continueButton);
     EXPECT_EQ(challenges().numberOfCompletedSquidLevels, 2);
