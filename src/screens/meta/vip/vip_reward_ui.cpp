@@ -41,7 +41,7 @@ void VIPRewardUI::handleFilled() {
     AudioManager::Instance->play("ChestUnlock");
     tween::fade(vipSceneImage, 1, REVEAL_SECONDS);
     tween::fade(rewardImage, 0, REVEAL_SECONDS);
-    tween::fade(rewardImageOutline, 0, REVEAL_SECONDS);
+    fadeAllImages(rewardImageOutline->transform(), 0, REVEAL_SECONDS);
 }
 
 void VIPRewardUI::createRewardScene(const RewardDefinition& definition) {
