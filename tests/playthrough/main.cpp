@@ -48,7 +48,8 @@ void play(const Options& options, const std::string& firstError) {
     if (options.monkeyFrames > 0) {
         playLikeAMonkey(player, options.monkeyFrames);
         player.findWayBack();
-        return player.winLevel();
+        while (!player.winLevel()) player.findWayBack();
+        return;
     }
     player.awaitLevel();
 
@@ -61,8 +62,8 @@ void play(const Options& options, const std::string& firstError) {
         const bool special = game.isSpecialLevelLoaded();
         const std::string name = levelName(*game.level);
         const float began = Time::realNow();
-        player.winLevel();
-        std::puts(formatText("level {:2} {:24} won in {:4.1f} s", index, name, Time::realNow() - began).c_str());
+        const char* outcome = player.winLevel() ? "won in" : "left after";
+        std::puts(formatText("level {:2} {:24} {} {:4.1f} s", index, name, outcome, Time::realNow() - began).c_str());
         std::fflush(stdout);
         player.goOn();
         if (!special && game.levelIndex <= index) throwError("Winning level {} did not move the main line on", index);

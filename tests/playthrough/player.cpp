@@ -68,7 +68,7 @@ void Player::awaitLevel() {
     if (game().ui.as<UIStart>()) press("Continue");
 }
 
-void Player::winLevel() {
+bool Player::winLevel() {
     awaitLevel();
     const Ref<Level> level = game().level;
     const std::string name = levelName(*level);
@@ -87,8 +87,10 @@ void Player::winLevel() {
         waitUntil(isOver, 0.3f);
     }
     if (game().numberOfLevelFailsInARow > failures) throwError("{} was lost", name);
+    if (!level) return false;
     wait(0.4f);
     takeShot("b-solved");
+    return true;
 }
 
 void Player::makeMove() {

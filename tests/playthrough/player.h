@@ -24,8 +24,9 @@ public:
 
     /// Waits, getting past ads and start screens, until a level can be played.
     void awaitLevel();
-    /// Plays the loaded level until it is finished, and throws unless it was won.
-    void winLevel();
+    /// Plays the loaded level until it is finished, and throws unless it was won. Answers false when it left
+    /// instead, as it does a chapter that it cannot pay for.
+    bool winLevel();
     /// Taps through whatever follows a level, declining offers, until the next one can be played.
     void goOn();
 

@@ -5,10 +5,11 @@
 namespace quellor {
 namespace {
 
-/// Buys a chapter's item, then watches the video that begins it.
+/// Buys a chapter's item, then watches the video that begins it; leaves the story when the item is too dear.
 bool beginChapter(Player& player, Level& level) {
     const auto canvas = find<MetaCanvas>(level, 1);
-    const Ref<Button> button = canvas && !canvas->storyStarted ? Player::reachableButton("Continue") : nullptr;
+    if (!canvas || canvas->storyStarted) return false;
+    const Ref<Button> button = Player::reachableButton(Player::reachableButton("TooDear") ? "NoThanks" : "Continue");
     if (button) player.press(button);
     return static_cast<bool>(button);
 }
