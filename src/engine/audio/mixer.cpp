@@ -2,9 +2,12 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -25,6 +28,28 @@ std::unique_ptr<Mixer> mixerOn(ALCdevice* output, std::vector<ALCint> attributes
     return device->context ? std::make_unique<Mixer>(std::move(device)) : nullptr;
 }
 
+/// Discards the standard error stream while it lives, unless OpenAL's own log was asked for. On a machine without a
+/// sound card, the drivers write a complaint there for every device that they try.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        const int nowhere = std::getenv("ALSOFT_LOGLEVEL") ? -1 : open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
+        original = dup(STDERR_FILENO);
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+    ~QuietDrivers() {
+        if (original < 0) return;
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = -1;
+};
+
 bool isSilent(Mixer::Channel channel) {
     ALint state = AL_STOPPED;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
@@ -34,6 +59,7 @@ bool isSilent(Mixer::Channel channel) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::toSpeakers() {
+    const QuietDrivers quiet;
     return mixerOn(alcOpenDevice(nullptr), {});
 }
 
