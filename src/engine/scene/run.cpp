@@ -75,6 +75,8 @@ void Run::frame(float realDelta) {
 
     World& world = service<World>();
     Scheduler& scheduler = service<Scheduler>();
+    // What was destroyed between two frames, as on a pause, must be gone for whoever waited a frame for that.
+    world.finishFrame();
     runPhysicsSteps();
     runPhase(Phase::Input);
     runPhase(Phase::Device);
