@@ -1,4 +1,5 @@
 #include "behaviours/effects/lines.h"
+#include "behaviours/physics/body_setters.h"
 #include "behaviours/physics/jointed_bodies.h"
 #include "behaviours/road/platforms.h"
 #include "engine/render/effects/line_renderer.h"
@@ -37,6 +38,18 @@ TEST_F(PhysicsBehavioursTest, GravityComesBackWhenItsSetterIsDisabledHalfway) {
     setter->setActive(false);
     advance(1);
     EXPECT_EQ(gravity(), usual);
+}
+
+TEST_F(PhysicsBehavioursTest, GravityIsNotLeftHalfwayByADestroyedSetter) {
+    const Vec3 usual = gravity();
+    for (const bool restores : {true, false}) {
+        const auto setter = spawn<SetGravity>("components: [SetGravity: {targetGravity: [0, 5, 0], duration: 1}]");
+        setter->restoreOnDisable = restores;
+        advance(0.3f);
+        destroy(setter->object());
+        advance(1);
+        EXPECT_EQ(gravity(), restores ? usual : Vec3(0, 5, 0));
+    }
 }
 
 TEST_F(PhysicsBehavioursTest, ABalancedHingeComesUpright) {

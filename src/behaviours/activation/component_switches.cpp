@@ -45,13 +45,21 @@ void ComponentSwitch::switchComponents(bool on) {
     for (const Ref<Component>& other : additionalComponents) other->setEnabled(on);
 }
 
+void ComponentSwitch::enableRemainingComponents() {
+    if (component) component->setEnabled(true);
+    for (const Ref<Component>& other : additionalComponents) {
+        if (other) other->setEnabled(true);
+    }
+}
+
 void DisableComponent::disableComponent() {
     switchComponents(false);
     if (disableThisWhenFinished) setEnabled(false);
 }
 
 void DisableComponent::OnDisable() {
-    if (reenableComponentsWhenDisabled) switchComponents(true);
+    // Its targets may have gone first.
+    if (reenableComponentsWhenDisabled) enableRemainingComponents();
 }
 
 Routine DelayedComponentSwitch::doEnableChildren(bool on) {
@@ -67,13 +75,6 @@ void ProximitySwitch::OnUpdate() {
     pickedUp = true;
     act();
     if (disableThisWhenPickedUp) setEnabled(false);
-}
-
-void EnableComponentWhenClose::act() {
-    if (component) component->setEnabled(true);
-    for (const Ref<Component>& other : additionalComponents) {
-        if (other) other->setEnabled(true);
-    }
 }
 
 Routine EnableOnFrameUpdate::doEnable() {

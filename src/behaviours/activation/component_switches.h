@@ -17,6 +17,8 @@ public:
 
 protected:
     void switchComponents(bool on);
+    /// Passes over those that are unset or destroyed.
+    void enableRemainingComponents();
 };
 
 /// Switches its components on whenever it is enabled.
@@ -84,7 +86,7 @@ protected:
 /// Components that are unset are passed over.
 class EnableComponentWhenClose : public ProximitySwitch {
 protected:
-    void act() override;
+    void act() override { enableRemainingComponents(); }
 };
 
 class DisableComponentWhenClose : public ProximitySwitch {

@@ -43,12 +43,14 @@ protected:
 
 class DelayedEnableGameObject : public DelayedObjectSwitch {
 protected:
-    void OnEnable() override { start(doSwitch(true)); }
+    void OnEnable() override { start(doEnableChildren()); }
+    Routine doEnableChildren() { return doSwitch(true); }
 };
 
 class DelayedDisableGameObject : public DelayedObjectSwitch {
 protected:
-    void OnEnable() override { start(doSwitch(false)); }
+    void OnEnable() override { start(doDisableChildren()); }
+    Routine doDisableChildren() { return doSwitch(false); }
 };
 
 /// Deactivates an object once, at its own start.

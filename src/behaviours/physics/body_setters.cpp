@@ -22,4 +22,9 @@ void SetGravity::OnDisable() {
     tween.kill();
 }
 
+void SetGravity::OnDestroy() {
+    // The tween ends with this component, and must not leave the world halfway.
+    if (tween) setGravity(targetGravity);
+}
+
 }  // namespace quellor
