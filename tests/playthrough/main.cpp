@@ -47,9 +47,7 @@ void play(const Options& options, const std::string& firstError) {
     if (!options.level.empty()) replaceMainLine(options.level);
     if (options.monkeyFrames > 0) {
         playLikeAMonkey(player, options.monkeyFrames);
-        player.findWayBack();
-        while (!player.winLevel()) player.findWayBack();
-        return;
+        return winAfterTheMonkey(player);
     }
     player.awaitLevel();
 

@@ -8,7 +8,7 @@ namespace quellor {
 namespace {
 
 constexpr float FRAME_SECONDS = 1.f / 60;
-constexpr float SWITCH_FLIP_CHANCE = 0.15f;
+constexpr int MAX_GOOD_MOVES = 8;
 
 class Monkey {
 public:
@@ -16,9 +16,9 @@ public:
 
     void act() {
         static constexpr std::pair<int, void (Monkey::*)()> WEIGHTED_ACTS[] = {
-            {30, &Monkey::tapAButton}, {10, &Monkey::tapAnywhere}, {15, &Monkey::dragFingers},
-            {25, &Monkey::idle},       {10, &Monkey::playWell},    {2, &Monkey::resize},
-            {3, &Monkey::pause},       {5, &Monkey::upsetDevice}};
+            {22, &Monkey::tapAButton},  {8, &Monkey::tapTwoButtons}, {10, &Monkey::tapAnywhere},
+            {15, &Monkey::dragFingers}, {25, &Monkey::idle},         {10, &Monkey::playWell},
+            {2, &Monkey::resize},       {3, &Monkey::pause},         {5, &Monkey::upsetDevice}};
         int roll = random.range(0, 100);
         for (const auto& [weight, action] : WEIGHTED_ACTS) {
             if ((roll -= weight) < 0) return (this->*action)();
@@ -36,11 +36,23 @@ private:
         return Vec2(x, random.value()) * screenSize();
     }
 
-    void tapAButton() {
+    Vec2 onAnyButton() {
         const List<Ref<Button>> buttons = findComponents<Button>();
-        if (buttons.empty()) return tapAnywhere();
-        const Vec2 middle = buttons[random.range(0, buttons.count())]->rectTransform().screenCenter();
+        if (buttons.empty()) return anywhere();
+        return buttons[random.range(0, buttons.count())]->rectTransform().screenCenter();
+    }
+
+    void tapAButton() {
+        const Vec2 middle = onAnyButton();
         for (int taps = random.range(1, 3); taps > 0; --taps) tap(middle);
+    }
+
+    /// Both fingers lift in the same frame, before either button has had time to switch the other off.
+    void tapTwoButtons() {
+        const Vec2 places[] = {onAnyButton(), onAnyButton()};
+        for (const int finger : {0, 1}) touchDown(places[finger], finger);
+        for (const int finger : {0, 1}) input().post(FingerEvent{finger, TouchPhase::Ended, places[finger]});
+        Run::current().frame(FRAME_SECONDS);
     }
 
     void tapAnywhere() { tap(anywhere()); }
@@ -62,7 +74,10 @@ private:
     /// Chance alone would hardly ever get past a level.
     void playWell() {
         try {
-            player.makeMove();
+            for (int moves = random.range(0, MAX_GOOD_MOVES); moves >= 0 && player.canPlay(); --moves) {
+                player.makeMove();
+                player.wait(0.3f);
+            }
         } catch (const Error&) {
             // The handle is under whatever the monkey opened.
         }
@@ -90,13 +105,19 @@ private:
     Random& random;
 };
 
+void winAnyLevel(Player& player) {
+    do player.findWayBack();
+    while (!player.winLevel());
+}
+
 }  // namespace
 
 void scrambleSave(Random& random) {
     settings().setInt(GameManager::LEVEL_INDEX_KEY, random.range(1, 60));
     settings().setInt("CurrencyCount", random.range(0, 5000));
+    const float flipChance = random.value();
 #define SWITCH(Type, field, initial, CONSTANT, key) \
-    if (std::is_same_v<Type, bool> && random.value() < SWITCH_FLIP_CHANCE) settings().setInt(key, random.range(0, 2));
+    if (std::is_same_v<Type, bool> && random.value() < flipChance) settings().setInt(key, random.range(0, 2));
 #include "game/switches/saved_switches.inc"
 #undef SWITCH
 }
@@ -107,6 +128,17 @@ void playLikeAMonkey(Player& player, int frames) {
     for (const int end = Time::frame() + frames; Time::frame() < end;) monkey.act();
     Run::current().config.screenSize = size;
     device::configure("{reachability: LocalNetwork, ads: {interstitial: Plays, rewarded: Plays}}");
+}
+
+void winAfterTheMonkey(Player& player) {
+    try {
+        return winAnyLevel(player);
+    } catch (const Error&) {
+        // The monkey may have dragged a handle off the screen, or doomed the attempt: a person would start it over.
+        if (!Player::reachableButton("Restart")) throw;
+    }
+    player.press("Restart");
+    winAnyLevel(player);
 }
 
 }  // namespace quellor

@@ -8,5 +8,7 @@ namespace quellor {
 void scrambleSave(Random& random);
 /// Mistreats the running game for about so many frames, then puts the device and the screen back in order.
 void playLikeAMonkey(Player& player, int frames);
+/// Gets back to a level from wherever the monkey stopped and wins it, with one restart at most; throws otherwise.
+void winAfterTheMonkey(Player& player);
 
 }  // namespace quellor

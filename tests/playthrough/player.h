@@ -22,6 +22,8 @@ public:
     /// `ENGINE_AT_STARTUP = Player::addSolver(poseLimbs);`
     static bool addSolver(Solver solver);
 
+    /// Whether a level is loaded, unfinished and not behind a transition.
+    bool canPlay() const;
     /// Waits, getting past ads and start screens, until a level can be played.
     void awaitLevel();
     /// Plays the loaded level until it is finished, and throws unless it was won. Answers false when it left
@@ -59,7 +61,6 @@ public:
     void takeShot(const std::string& name) const;
 
 private:
-    bool canPlay() const;
     Vec2 wobble();
     void closeAd();
     void leaveScreen(const Ref<UIManager>& screen);
