@@ -71,6 +71,8 @@ TEST_F(DesktopAdsTest, TheDeviceFileDecidesHowAVideoGoes) {
         {"reachability: NotReachable", false, {"loadFailed", "showFailed"}},
         {"ads: {rewarded: ShowFails}", true, {"loaded", "showFailed"}},
         {"ads: {rewarded: ClosedEarly}", true, {"loaded", "opened", "closed"}},
+        {"ads: {rewarded: RewardsLate}", true, {"loaded", "opened", "closed", "rewarded"}},
+        {"ads: {rewarded: NeverCloses}", true, {"loaded", "opened", "rewarded"}},
     };
     for (const auto& [settings, available, events] : cases) {
         SCOPED_TRACE(settings);

@@ -163,18 +163,19 @@ TEST_F(AdsTest, EveryOutcomeOfAVideoIsHeardOnceAndLeavesTheClockRunning) {
 }
 
 TEST_F(AdsTest, ALateRewardIsGrantedOnceAndAVideoThatNeverClosesLeavesAWayBack) {
-    device::configure("ads: {rewarded: ClosedEarly}");
+    device::configure("ads: {rewarded: RewardsLate}");
     bootAt(1);
     requestVideo();
     requestVideo();
     EXPECT_EQ(heard, "closed ") << "the second request comes while the first is pending";
-    advance(2);
-    device::ads().rewardedVideo.rewarded();
+    advance(3);
+    EXPECT_EQ(heard, "closed closed granted ");
     device::ads().rewardedVideo.rewarded();
     EXPECT_EQ(heard, "closed closed granted ");
 
-    device::ads().rewardedVideo.opened();
-    advance(1);
+    device::configure("ads: {rewarded: NeverCloses}");
+    requestVideo();
+    advance(4);
     ASSERT_EQ(Time::scale(), 0);
     saveShot("ads_rescue");
     tapOn(find<Button>(findComponent<TimeScaleRescueCanvas>()));

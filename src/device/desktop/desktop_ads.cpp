@@ -99,7 +99,7 @@ void DesktopAds::play(AdEvents& events, AdOutcome outcome, float length) {
     if (showing) return failToShow(events, "Another ad is showing");
 
     const bool early = outcome == AdOutcome::ClosedEarly;
-    showing = {&events, length, early ? length / 2 : length, &events == &rewardedVideo && !early};
+    showing = {&events, outcome, length, early ? length / 2 : length, &events == &rewardedVideo && !early};
     input().swallowing = true;
     callBackLater([this] { open(); });
 }
@@ -115,15 +115,18 @@ void DesktopAds::OnPhase(Phase phase) {
     AdPlaceholder& placeholder = *showing->placeholder;
     placeholder.update();
     if (placeholder.secondsShown() < showing->closeAfter && !placeholder.wasDismissed()) return;
-    std::exchange(showing->owesReward, false) ? showing->events->rewarded() : close();
+    const bool rewardsNow = showing->outcome != AdOutcome::RewardsLate && std::exchange(showing->owesReward, false);
+    rewardsNow ? showing->events->rewarded() : close();
 }
 
 void DesktopAds::close() {
     const AdEvents& events = *showing->events;
+    const bool reportsClose = showing->outcome != AdOutcome::NeverCloses;
+    if (showing->owesReward) callBackLater([&events] { events.rewarded(); });
     showing->placeholder->remove();
     showing.reset();
     input().swallowing = false;
-    events.closed();
+    if (reportsClose) events.closed();
 }
 
 }  // namespace device

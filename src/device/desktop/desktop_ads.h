@@ -29,6 +29,7 @@ public:
 private:
     struct Showing {
         AdEvents* events;
+        AdOutcome outcome;
         float length;  ///< Real seconds, as is the next.
         float closeAfter;
         bool owesReward;

@@ -27,7 +27,7 @@ void overrideProfile(const Node& document) {
 
 }  // namespace
 
-ENUM(AdOutcome, Plays, NoFill, LoadFails, ShowFails, ClosedEarly);
+ENUM(AdOutcome, Plays, NoFill, LoadFails, ShowFails, ClosedEarly, RewardsLate, NeverCloses);
 RECORD(Profile::ClockAnswers, FIELDS(utc, zoneMinutes));
 RECORD(Profile::PublisherAnswers,
        FIELDS(ready, values, privacyPolicy, advertisingTracking, analyticsTracking, trackingAuthorizationRequired));

@@ -35,7 +35,7 @@ struct DateTime {
     engine::Node write(const engine::Writer&) const;
 };
 
-enum class AdOutcome { Plays, NoFill, LoadFails, ShowFails, ClosedEarly };
+enum class AdOutcome { Plays, NoFill, LoadFails, ShowFails, ClosedEarly, RewardsLate, NeverCloses };
 
 /// The device that the desktop stands in for. content/device.yaml gives every field its value and its meaning.
 struct Profile {
