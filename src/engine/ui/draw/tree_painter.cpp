@@ -8,7 +8,7 @@ namespace {
 
 constexpr float PRESSED_SCALE = 0.94f;
 constexpr Color PRESSED_TINT{0.88f, 0.88f, 0.9f};
-constexpr Color DISABLED_TINT{0.82f, 0.82f, 0.84f};
+constexpr Color GREYED_TINT{0.82f, 0.82f, 0.84f};
 
 /// What the buttons above a widget do to it. Their transforms, which the game animates, stay untouched.
 struct Look {
@@ -24,7 +24,7 @@ T* enabledOn(const Transform& node) {
 
 Look lookWithin(const Button& button, Look look) {
     if (!button.showsState) return look;
-    if (!button.interactable) return {look.warp, look.tint * DISABLED_TINT};
+    if (!button.interactable) return {look.warp, look.tint * GREYED_TINT};
     if (!button.isPressed()) return look;
     const Vec3 center = button.transform().transformPoint(Vec3(button.rectTransform().laidOutRect().center(), 0));
     return {look.warp * composeMatrix(center * (1 - PRESSED_SCALE), {}, Vec3(PRESSED_SCALE)), look.tint * PRESSED_TINT};

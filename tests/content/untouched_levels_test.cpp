@@ -1,0 +1,32 @@
+#include <set>
+
+#include "playthrough/player.h"
+#include "screens/level/ui_complete.h"
+#include "support/game_test.h"
+
+namespace quellor {
+namespace {
+
+using ShippedLevels = GameTest;
+
+void collectLevelPaths(const Node& node, std::set<std::string>& paths) {
+    if (node.isScalar() && node.text.starts_with("levels/")) paths.insert(node.text);
+    for (const Node& item : node.items) collectLevelPaths(item, paths);
+}
+
+TEST_F(ShippedLevels, NoneIsWonUntouched) {
+    std::set<std::string> paths;
+    for (const std::string& list : listResources("catalogue")) collectLevelPaths(loadYaml(list), paths);
+    bootWith({paths.begin(), paths.end()});
+    int index = 0;
+    for (const std::string& path : paths) {
+        game().start(game().debugLoadLevel(++index));
+        Player().wait(10);
+        ASSERT_EQ(game().level->levelIndex, index) << path;
+        EXPECT_FALSE(game().level->finished || game().ui.as<UIComplete>()) << path;
+    }
+    EXPECT_GT(index, 24);
+}
+
+}  // namespace
+}  // namespace quellor
