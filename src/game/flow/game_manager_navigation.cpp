@@ -37,6 +37,8 @@ void GameManager::handleLevelStarted() {
 }
 
 void GameManager::handleLevelComplete() {
+    // A level that was left for the store runs on until the frame is over.
+    if (!level) return;
     hideUi();
     Ref<UIComplete> screen = TransformUtils::findInScene<UIComplete>(1, true);
     if (!screen) screen = instantiate(gameCompleteUiPrefab);
@@ -47,6 +49,7 @@ void GameManager::handleLevelComplete() {
 }
 
 void GameManager::handleLevelFailed(const std::string& reason) {
+    if (!level) return;
     ++numberOfLevelFailsInARow;
     showUi(gameOverUiPrefab);
     issueLevelFailedAnalyticsEvent(reason);

@@ -39,7 +39,8 @@ Routine GuidePointSprite::OnStartRoutine() {
         rectTransform->setSizeDelta(touchSize());
     }
     if (guidePoint.as<RagdollGuidePoint>()) alwaysUpdate = true;
-    guard([&] { chooseGradient(); });
+    // The level may have been left in the very frame that made this circle.
+    if (guidePoint) guard([&] { chooseGradient(); });
     while (true) {
         co_await endOfFrame();
         updateVisibility();

@@ -59,6 +59,17 @@ TEST_F(GameFlow, AWinIsReportedSavedAndResumedFrom) {
     EXPECT_EQ(loaded(), "b");
 }
 
+TEST_F(GameFlow, ALevelThatEndsInTheFrameItIsLeftDoesNotReplaceTheStore) {
+    bootThreeLevels();
+    const Ref<Level> left = game().level;
+    game().showStoreUi();
+    game().handleLevelComplete();
+    left->finishLevelWithFailure();
+    step(3);
+    EXPECT_TRUE(game().ui.as<UIStore>());
+    EXPECT_THAT(device::calls("publisher.levelCompleted"), IsEmpty());
+}
+
 TEST_F(GameFlow, FailuresCountAcrossRestartsUntilAnotherLevelLoads) {
     device::configure("ads: {interstitial: NoFill}");
     bootThreeLevels();
