@@ -9,6 +9,7 @@ namespace {
 
 /// As a share of the screen's height.
 constexpr float DRAG_THRESHOLD = 0.012f;
+constexpr float DOUBLE_TAP_SECONDS = 0.25f;
 
 template <class Handler>
 List<Ref<Component>> handlersOn(const Ref<Object>& object) {
@@ -67,7 +68,9 @@ Ref<Component> pressReceiverAt(Vec2 point) {
 
 void PointerRouter::route(const Input& input) {
     for (const Touch& touch : input.touches()) {
-        if (touch.phase == TouchPhase::Began) presses[touch.fingerId] = begin(touch.position);
+        if (touch.phase == TouchPhase::Began && !isStrayRepeat(touch.position)) {
+            presses[touch.fingerId] = begin(touch.position);
+        }
         const auto found = presses.find(touch.fingerId);
         if (found == presses.end()) continue;
         move(found->second, touch.position);
@@ -77,6 +80,12 @@ void PointerRouter::route(const Input& input) {
     }
     if (input.wheel() != Vec2())
         tell(receiverAt<DragHandler>(input.mousePosition()), &DragHandler::OnWheel, input.wheel());
+}
+
+bool PointerRouter::isStrayRepeat(Vec2 point) const {
+    return lastClick && Time::preciseRealNow() - lastClick->time < DOUBLE_TAP_SECONDS &&
+           glm::distance(point, lastClick->point) < DRAG_THRESHOLD * screenSize().y &&
+           receiverAt<PointerHandler>(point) != lastClick->clicked;
 }
 
 PointerRouter::Press PointerRouter::begin(Vec2 point) {
@@ -99,6 +108,7 @@ void PointerRouter::move(Press& press, Vec2 point) {
 void PointerRouter::end(const Press& press, const Touch& touch) {
     const bool isClick =
         touch.phase == TouchPhase::Ended && receiverAt<PointerHandler>(touch.position) == press.pressed;
+    if (isClick && press.pressed) lastClick = {press.pressed, touch.position, Time::preciseRealNow()};
     tell(press.pressed, &PointerHandler::OnPointerUp);
     if (isClick) tell(press.pressed, &PointerHandler::OnPointerClick);
     if (press.isDragging) tell(press.dragged, &DragHandler::OnDragEnd);

@@ -18,11 +18,20 @@ private:
         bool isDragging = false;
     };
 
+    struct Click {
+        Ref<Object> clicked;
+        Vec2 point;
+        double time;
+    };
+
+    /// The second half of a double tap, landing on a control that the first half brought up.
+    bool isStrayRepeat(Vec2 point) const;
     static Press begin(Vec2 point);
     static void move(Press& press, Vec2 point);
-    static void end(const Press& press, const Touch& touch);
+    void end(const Press& press, const Touch& touch);
 
     std::map<int, Press> presses;
+    std::optional<Click> lastClick;
 };
 
 }  // namespace engine

@@ -70,8 +70,7 @@ protected:
         if (const auto screen = game().ui.as<BlendShapeCompleteUI>()) {
             player.wait(1);
             const char* wayOn = screen->currencyMultiplier->object().activeSelf() ? "NoThanks" : "Continue";
-            // After a pack's last level, a second tap would land on the store's play button.
-            level->specialLevelPackManager ? press(wayOn) : pressTwice(wayOn);
+            pressTwice(wayOn);
             player.waitUntil([&] { return game().ui != screen; }, 20);
         }
         settle();
@@ -218,10 +217,10 @@ TEST_F(Roads, TheStoryIsBoughtItemByItemAndPlayedToTheWedding) {
     for (const int price : {900, 150, 200, 200, 250, 300}) {
         ASSERT_EQ(loaded(), formatText("Story {}", ++chapter));
         const int before = coins();
-        // The first tap buys, and the second finds the video's button in the price's place.
+        // The first tap buys, and the second must not press the video's button that takes the price's place.
         pressTwice("Continue");
         EXPECT_EQ(coins(), before - price);
-        EXPECT_EQ(videosShown(), chapter);
+        EXPECT_EQ(videosShown(), chapter - 1);
         winAndLeave();
     }
     player.findWayBack();
