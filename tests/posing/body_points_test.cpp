@@ -45,6 +45,22 @@ TEST_F(BodyPointTest, TheHeadFollowsWithinItsBoundaryAndTheHandleReturnsOntoIt) 
     EXPECT_THAT(at<Transform>("Head/Control")->position(), IsNear(bone("Head"), 0.02f));
 }
 
+TEST_F(BodyPointTest, TwoFingersLiftTwoHandsAtOnce) {
+    playWithTwoFingers(R"(
+  Hero: {template: characters/man, components: [FullBodyIK: {pose: {LeftHand: [-1.4, 3, 0.5], RightHand: [1.4, 3, 0.5]}}]}
+  Left: {template: levels/common/ik_point, components: [IKGuidePoint: {ik: /Hero, effectorType: LeftHand}]}
+  Right: {template: levels/common/ik_point, components: [IKGuidePoint: {ik: /Hero, effectorType: RightHand}]}
+)");
+    const Vec3 left = bone("LeftHand"), right = bone("RightHand");
+    grab(left, 0);
+    grab(right, 1);
+    touchMove(pixel(left + UP * 0.3f), 0);
+    touchMove(pixel(right + UP * 0.6f), 1);
+    step(2);
+    EXPECT_NEAR(bone("LeftHand").y, left.y + 0.3f, 0.05f);
+    EXPECT_NEAR(bone("RightHand").y, right.y + 0.6f, 0.05f);
+}
+
 TEST_F(BodyPointTest, OneHandleCarriesBothHandsAndGlidesThemHome) {
     playLevel(R"(
   Hero: {template: characters/man, components: [FullBodyIK: {pose: {LeftHand: [-0.5, 3, 0.9], RightHand: [0.5, 3, 0.9]}}]}
