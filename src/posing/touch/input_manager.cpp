@@ -5,6 +5,7 @@
 #include "game/switches/feature_flags.h"
 #include "game/util/transform_utils.h"
 #include "posing/touch/pointer_listener.h"
+#include "screens/level/ui_gameplay.h"
 #include "services/offline/internet_required_ui.h"
 
 namespace quellor {
@@ -64,7 +65,9 @@ void InputManager::setTouchDown(bool down) {
 }
 
 void TouchTimestampMonitor::OnUpdate() {
-    if (!input().touches().empty()) lastTouchTimestamp = Time::now();
+    if (input().touches().empty()) return;
+    lastTouchTimestamp = Time::now();
+    isTouchDuringGameplay = GameManager::Instance && GameManager::Instance->ui.as<UIGameplay>();
 }
 
 }  // namespace quellor

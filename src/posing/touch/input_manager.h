@@ -37,6 +37,7 @@ class DoNotAllowMultiTouch : public Component {};
 class TouchTimestampMonitor : public Component {
 public:
     float lastTouchTimestamp = 0;
+    bool isTouchDuringGameplay = false;  ///< The in-level screen was up at that touch.
 
 protected:
     void OnEnable() override { lastTouchTimestamp = Time::now(); }
