@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
 #include "game/util/transform_utils.h"
 #include "tools/tool_files.h"
 
@@ -154,7 +155,8 @@ std::string ScreenshotRecorder::extension() const {
 }
 
 void ScreenshotRecorder::useDefaultFolder(int width, int height) {
-    folder = userDataFolder("Quellor") / "screenshots";
+    const std::filesystem::path saves = settings().folder();
+    folder = (saves.empty() ? userDataFolder("Quellor") : saves) / "screenshots";
     fs::create_directories(folder);
     const std::string prefix = formatText("screen_{}x{}", width, height);
     counter = 0;

@@ -16,7 +16,7 @@ public:
     bool optimizeForManyScreenshots = true;   ///< Keeps the last picture's buffers.
     bool waitForEndOfFrame = false;
     Format format = Format::PPM;
-    std::string folder;                      ///< Empty for screenshots/ in the user's data folder.
+    std::string folder;                      ///< Empty for screenshots/ beside the saved game.
     bool captureScreenshotOnUpdate = false;  ///< A request, which the next frame takes up.
     bool transparentBackground = false;      ///< The main camera stays clear afterwards.
     bool onlyCaptureMainCamera = false;

@@ -1,6 +1,7 @@
 #include "tools/screenshot_recorder.h"
 
 #include "engine/assets/content_files.h"
+#include "engine/storage/settings.h"
 #include "support/drawing_test.h"
 #include "support/gestures.h"
 
@@ -42,6 +43,28 @@ TEST_F(ScreenshotRecorderTest, PicturesDecodeUprightAndNeverReplaceEarlierOnes) 
         EXPECT_THAT(picture.pixel(24, 29), LooksLike(Color::RED, 0.1f)) << name;
         EXPECT_THAT(picture.pixel(24, 2), LooksLike(Color::BLUE, 0.1f)) << name;
     }
+}
+
+TEST_F(ScreenshotRecorderTest, WithoutAFolderTheNumbersGoOnFromThePicturesBesideTheSave) {
+    settings().open(scratchFolder() / "save");
+    const std::filesystem::path shots = scratchFolder() / "save/screenshots";
+    std::filesystem::create_directories(shots);
+    // Three pictures of the first size and format, whatever their numbers; the others do not count.
+    for (const char* name : {"screen_48x32_0.png", "screen_48x32_7.png", "screen_48x32_old.png", "screen_48x32_1.jpg",
+                             "screen_24x16_0.png"}) {
+        writeFile(shots / name, "");
+    }
+    const auto shooter = recorder(Format::PNG);
+    shooter->folder.clear();
+    shooter->captureWidths = {48, 24};
+    shooter->captureHeights = {32, 16, 99};
+    shooter->CaptureScreenshot();
+    EXPECT_EQ(std::filesystem::path(shooter->folder), shots);
+    restart();
+
+    EXPECT_EQ(Bitmap::load(shots / "screen_48x32_3.png").size(), Vec2(48, 32));
+    EXPECT_EQ(Bitmap::load(shots / "screen_24x16_4.png").size(), Vec2(24, 16));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), 7);
 }
 
 TEST_F(ScreenshotRecorderTest, ATransparentBackgroundReachesAPngButNotAPpm) {

@@ -21,6 +21,8 @@ public:
     void setString(const std::string& key, std::string value);
 
     bool has(std::string_view key) const { return values.contains(key); }
+    /// Where `open` keeps the save, and so the player's other files; empty before.
+    std::filesystem::path folder() const { return file.parent_path(); }
     void remove(const std::string& key);
     void removeAll();
 
