@@ -23,8 +23,10 @@ COMPONENT(DebugConsole, Component);
 
 void selectNextLocale() {
     const List<Locale>& locales = localization().locales();
-    const int selected = locales.indexOf(localization().selectedLocale());
-    if (selected >= 0) localization().selectLocale(locales[(selected + 1) % locales.count()].code);
+    const std::string& selected = localization().selectedLocale().displayName;
+    const auto found = std::ranges::find(locales, selected, &Locale::displayName);
+    if (found == locales.end()) return;
+    localization().selectLocale(locales[int(std::distance(locales.begin(), found) + 1) % locales.count()].code);
 }
 
 void DebugConsole::OnUpdate() {

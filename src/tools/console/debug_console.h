@@ -5,7 +5,7 @@
 
 namespace quellor {
 
-/// After the last comes the first.
+/// The one after the language of the same name as the chosen one; after the last comes the first.
 void selectNextLocale();
 
 /// A command line for desktop play, beside an input field, with keys for stepping through levels, cut scenes and
