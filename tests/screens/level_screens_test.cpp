@@ -1,5 +1,6 @@
 #include "device/simulation.h"
 #include "engine/storage/settings.h"
+#include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
 #include "posing/hints/hints.h"
 #include "screens/level/alternate_styling.h"
@@ -183,7 +184,7 @@ TEST_F(LevelScreensTest, ADelayedThumbnailTakesTheTitlesPlaceAndAHintFollowsItsL
     writeContent("hinted.yaml", R"(
 base: levels/pick_the_apple
 components:
-  - LevelThumbnail: {sprite: art/vip/champion, delayBeforeShowing: 8}
+  - LevelThumbnail: {replaces: ABConditionalLevelThumbnail, sprite: art/vip/champion, delayBeforeShowing: 8}
   - MessageFeedback: {message: A little higher}
 )");
     bootWith({"hinted"});
@@ -200,6 +201,22 @@ components:
     // The screen fades out over a level that is gone.
     game().showStoreUi();
     advance(1);
+}
+
+TEST_F(LevelScreensTest, AFirstLevelsThumbnailShowsOnlyUnderItsSwitchBesideTheTitleInItsOwnFrame) {
+    writeContent("framed.yaml",
+                 "{base: levels/pick_the_apple, components: [ABConditionalLevelThumbnail: {bgColor: red}]}");
+    bootWith({"framed"});
+    for (const bool switchedOn : {false, true}) {
+        flags().showLevelThumbnailsOnFirstLevels = switchedOn;
+        tapOn(hud()->restartButton);
+        awaitLevel();
+        advance(1);
+        EXPECT_EQ(isShown(hud()->levelThumbnailContainer), switchedOn);
+        EXPECT_EQ(hud()->titleText->color, Color::WHITE);
+    }
+    EXPECT_EQ(hud()->levelThumbnailImage->sprite, game().level->get<LevelThumbnail>()->sprite);
+    EXPECT_EQ(hud()->levelThumbnailContainer->color, Color::fromHex("#fa5a5f"));
 }
 
 TEST_F(LevelScreensTest, AlternateStylingTogglesWithEachRestartOfALevel) {
