@@ -159,7 +159,10 @@ void GameManager::refreshLevels() {
     const Ref<LevelDefinitionList> best = selectBestLevelDefinitionListPrefab();
     if (levelsPrefab && best == levelsPrefab) return;
     levelsPrefab = best;
-    levels = instantiate(best, Vec3(), Quat(), transform());
+    // A list is replaced at every pass past the end. The one before may still be on a screen that offers its entries,
+    // so only the one before that goes.
+    if (retiredLevels) destroy(retiredLevels->object());
+    retiredLevels = std::exchange(levels, instantiate(best, Vec3(), Quat(), transform()));
     levels->initialize();
     maxLevelIndex = levels->getLevelCount();
 }

@@ -180,6 +180,8 @@ protected:
     void OnStart() override;
 
 private:
+    Ref<LevelDefinitionList> retiredLevels;  ///< The list that `levels` last replaced.
+
     void pickCandidateLists();
     void attemptUpgradeToCompatibility3(int fromCompatibility);
     Routine doAdvertiseStory();

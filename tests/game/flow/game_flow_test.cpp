@@ -1,6 +1,7 @@
 #include "device/simulation.h"
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_definition_list.h"
+#include "game/util/transform_utils.h"
 #include "playthrough/player.h"
 #include "screens/framework/ui_circle_transition.h"
 #include "screens/level/ui_complete.h"
@@ -101,6 +102,24 @@ TEST_F(GameFlow, OddPassesPastTheEndAreReshuffled) {
         played += loaded();
     }
     EXPECT_EQ(played, "abccacab");
+}
+
+TEST_F(GameFlow, EndlessPassesKeepNoMoreThanTheLastTwoLists) {
+    bootThreeLevels();
+    writeContent("shuffled.yaml", listOf({"flow/c", "flow/a", "flow/b"}));
+    game().levelsCompatibilityV4Seed2 = load<LevelDefinitionList>("shuffled");
+    Ref<LevelDefinition> offered;
+    for (int i = 0; i < 12; ++i) {
+        if (game().levelIndex == 11) offered = game().getLevelDefinitionForIndex(2);
+        advanceLevel();
+    }
+    EXPECT_EQ(findAll<LevelDefinitionList>(game(), 1).count(), 2);
+
+    // An entry that a screen took from the list before the last one still plays.
+    game().replayLevel(offered);
+    awaitLevel();
+    EXPECT_EQ(loaded(), "a");
+    EXPECT_TRUE(game().level->get<ReplayedLevel>());
 }
 
 TEST_F(GameFlow, AMissingTemplateFallsBackToTheMainLineAndThenToLevelOne) {
