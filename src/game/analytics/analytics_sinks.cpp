@@ -67,6 +67,20 @@ void GameAnalyticsHelper::OnLevelExcessiveFailures(const LevelEvent& event, int)
     reportTrouble(event, Severity::Warning, "Excessive Fail ", "Excessive Failures ");
 }
 
+// Like its base, it reports nothing while authoring.
+
+void StravonHelper::OnLevelStarted(const LevelEvent& event) {
+    if (isPlaying()) start(doReportStart(event, true));
+}
+
+void StravonHelper::OnLevelComplete(const LevelEvent& event) {
+    if (isPlaying()) start(doReportCompletion(event, true));
+}
+
+void StravonHelper::OnLevelRestarted(const LevelEvent& event) {
+    if (isPlaying()) start(doReportRestart(event));
+}
+
 Routine StravonHelper::doReportStart(LevelEvent event, bool allowRetry) {
     co_await nextFrame();
     if (device::publisher().isReady()) {

@@ -18,10 +18,10 @@ public:
 /// Reports the main line to the publisher's SDK once that is ready, and the rest as its base does.
 class StravonHelper : public GameAnalyticsHelper {
 public:
-    void OnLevelStarted(const LevelEvent& event) override { start(doReportStart(event, true)); }
-    void OnLevelComplete(const LevelEvent& event) override { start(doReportCompletion(event, true)); }
+    void OnLevelStarted(const LevelEvent& event) override;
+    void OnLevelComplete(const LevelEvent& event) override;
     void OnLevelFailed(const LevelEvent& event, const std::string& reason) override;
-    void OnLevelRestarted(const LevelEvent& event) override { start(doReportRestart(event)); }
+    void OnLevelRestarted(const LevelEvent& event) override;
 
 private:
     Routine doReportStart(LevelEvent event, bool allowRetry);
