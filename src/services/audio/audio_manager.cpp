@@ -22,19 +22,30 @@ const std::map<MusicType, const char*> TRACKS = {
     {MusicType::Normal1, "Music/music1"}, {MusicType::Normal2, "Music/music2"}, {MusicType::Normal3, "Music/music3"},
     {MusicType::Normal4, "Music/music4"}, {MusicType::Story, "Music/story"},    {MusicType::Sneaky, "Music/sneaky"}};
 
-std::string variant(const char* family, int number) {
-    return family + std::to_string(number);
-}
-
-std::string randomVariant(const char* family, int first, int last) {
-    return variant(family, RandomUtils::getRange(first, last + 1));
-}
+constexpr const SoundFamily* FAMILIES[] = {
+    &AudioManager::LEVEL_COMPLETE, &AudioManager::PLACEMENT,   &AudioManager::MUSICAL_NOTE,
+    &AudioManager::SWOOSH,         &AudioManager::PUNCH,       &AudioManager::SLAP,
+    &AudioManager::TALKING,        &AudioManager::HAPPY_VOICE, &AudioManager::LOSING_BALANCE};
 
 bool isMusicOn() {
     return FeatureFlags::Instance && flags().music;
 }
 
 }  // namespace
+
+std::string SoundFamily::inTurn(int n) const {
+    return word + std::to_string(first + n % (last - first + 1));
+}
+
+std::string SoundFamily::atRandom() const {
+    return word + std::to_string(RandomUtils::getRange(first, last + 1));
+}
+
+List<std::string> SoundFamily::names() const {
+    List<std::string> all;
+    for (int n = first; n <= last; ++n) all.push_back(word + std::to_string(n));
+    return all;
+}
 
 ENUM(AudioManager::MusicType, Normal1, Normal2, Story, Sneaky, None, Normal3, Normal4);
 COMPONENT(AudioManager, Component, FIELDS(sounds),
@@ -73,43 +84,43 @@ Ref<SoundModel> AudioManager::playWithCooldown(const std::string& soundName, flo
 }
 
 void AudioManager::playLevelComplete() {
-    play(variant("LevelComplete", getLevelIndex() % 3 + 1));
+    play(LEVEL_COMPLETE.inTurn(getLevelIndex()));
 }
 
 void AudioManager::playPlacement() {
     const bool inBurst = Time::now() - lastPlacementTimestamp < PLACEMENT_BURST_SECONDS;
     lastPlacementTimestamp = inBurst ? lastPlacementTimestamp + PLACEMENT_SPACING_SECONDS : Time::now();
-    play(variant("Place", ++placementCounter % 14), lastPlacementTimestamp - Time::now());
+    play(PLACEMENT.inTurn(++placementCounter), lastPlacementTimestamp - Time::now());
 }
 
 void AudioManager::playMusicalNote() {
-    play(randomVariant("MusicNote", 1, 4));
+    play(MUSICAL_NOTE.atRandom());
 }
 
 void AudioManager::playSwoosh() {
-    play(randomVariant("Swoosh", 1, 4));
+    play(SWOOSH.atRandom());
 }
 
 void AudioManager::playPunch() {
-    play(randomVariant("Punch", 1, 3));
+    play(PUNCH.atRandom());
 }
 
 void AudioManager::playSlap() {
-    play(randomVariant("Slap", 1, 3));
+    play(SLAP.atRandom());
 }
 
 void AudioManager::playTalkingSound() {
-    play(variant("Talk", miscCounter++ % 3 + 1));
+    play(TALKING.inTurn(miscCounter++));
 }
 
 void AudioManager::playHappyVoice() {
     if (voicesMuted || Time::now() - lastTimeVoiceSoundPlayed < HAPPY_VOICE_GAP_SECONDS) return;
     lastTimeVoiceSoundPlayed = Time::now();
-    play(variant("Happy", getLevelIndex() % 4 + 1));
+    play(HAPPY_VOICE.inTurn(getLevelIndex()));
 }
 
 void AudioManager::playLosingBalance(bool isGirl) {
-    playWithCooldown(isGirl ? "Gasp" : randomVariant("LosingBalance", 2, 4), LOSING_BALANCE_GAP_SECONDS);
+    playWithCooldown(isGirl ? GIRL_LOSING_BALANCE : LOSING_BALANCE.atRandom(), LOSING_BALANCE_GAP_SECONDS);
 }
 
 float AudioManager::getPitch(const std::string& soundName) {
@@ -170,7 +181,8 @@ Tween AudioManager::fadeMusic(float volume, float duration) {
 }
 
 void AudioManager::switchTrack(MusicType type) {
-    const Ref<AudioClip> clip = TRACKS.contains(type) ? load<AudioClip>(TRACKS.at(type)) : Ref<AudioClip>();
+    const char* path = trackPath(type);
+    const Ref<AudioClip> clip = path ? load<AudioClip>(path) : Ref<AudioClip>();
     if (!clip) return;
     musicAudioSource->clip = clip;
     musicAudioSource->loop = type != MusicType::Sneaky || flags().musicTrackCount <= 2;
@@ -203,6 +215,17 @@ Routine AudioManager::doPlayVoiceOver(std::string key, Ref<Object> owner) {
 int AudioManager::getLevelIndex() const {
     const Ref<GameManager> game = GameManager::Instance;
     return game && game->level ? game->level->levelIndex : 0;
+}
+
+List<std::string> AudioManager::familySounds() {
+    List<std::string> all = {GIRL_LOSING_BALANCE};
+    for (const SoundFamily* family : FAMILIES) std::ranges::copy(family->names(), std::back_inserter(all));
+    return all;
+}
+
+const char* AudioManager::trackPath(MusicType type) {
+    const auto found = TRACKS.find(type);
+    return found == TRACKS.end() ? nullptr : found->second;
 }
 
 }  // namespace quellor

@@ -5,10 +5,33 @@
 
 namespace quellor {
 
+/// Sounds named by a word and a number from `first` to `last`, as "Place0" to "Place13".
+struct SoundFamily {
+    const char* word;
+    int first;
+    int last;
+
+    /// The n-th from the first, beginning again after the last; n is 0 or more.
+    std::string inTurn(int n) const;
+    std::string atRandom() const;
+    List<std::string> names() const;
+};
+
 /// Plays the catalogue's sounds by name, one music track at a time, and voice-overs.
 class AudioManager : public Component {
 public:
     enum class MusicType { Normal1, Normal2, Story, Sneaky, None, Normal3, Normal4 };
+
+    static constexpr SoundFamily LEVEL_COMPLETE{"LevelComplete", 1, 3};
+    static constexpr SoundFamily PLACEMENT{"Place", 0, 13};
+    static constexpr SoundFamily MUSICAL_NOTE{"MusicNote", 1, 4};
+    static constexpr SoundFamily SWOOSH{"Swoosh", 1, 4};
+    static constexpr SoundFamily PUNCH{"Punch", 1, 3};
+    static constexpr SoundFamily SLAP{"Slap", 1, 3};
+    static constexpr SoundFamily TALKING{"Talk", 1, 3};
+    static constexpr SoundFamily HAPPY_VOICE{"Happy", 1, 4};
+    static constexpr SoundFamily LOSING_BALANCE{"LosingBalance", 2, 4};
+    static constexpr const char* GIRL_LOSING_BALANCE = "Gasp";
 
     static inline Ref<AudioManager> Instance;
 
@@ -60,6 +83,11 @@ public:
 
     /// Of the loaded level; 0 without one.
     int getLevelIndex() const;
+
+    /// Every name that the family operations can ask the catalogue for.
+    static List<std::string> familySounds();
+    /// The resource path of a track's clip; null for `None`.
+    static const char* trackPath(MusicType type);
 
 protected:
     void OnCreate() override { Instance = this; }
