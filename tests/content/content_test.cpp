@@ -1,9 +1,7 @@
-#include <set>
-
-#include "engine/localization/localization.h"
+#include "content/content_audit.h"
 #include "support/scene_test.h"
 
-namespace engine {
+namespace quellor {
 namespace {
 
 /// Everything that the game ships, without the tests' fixtures.
@@ -14,63 +12,71 @@ protected:
         restart();
     }
 
-    static List<std::string> documents() {
-        List<std::string> paths = listResources("", true);
-        std::erase_if(paths, [](const std::string& path) { return !findContentFile(path + ".yaml"); });
-        return paths;
-    }
-
-    /// Gathers what `node` inherits or nests, and the paths that its level entries name.
-    void survey(const Node& node) {
-        if (node.isScalar() && (node.key == "base" || node.key == "template")) pieces.insert(node.text);
-        if (node.isScalar() && (node.key == "levelPrefabPath" || node.key.ends_with("Definition")))
-            entries.push_back(&node);
-        for (const Node& item : node.items) survey(item);
-    }
-
-    /// A reference to another template is checked only when it is followed.
-    static void followReferences(const Object& object) {
-        for (const auto& component : object.components()) {
-            for (const Field& field : component->typeInfo().fields) {
-                if (!std::string_view(field.type->id.name()).starts_with("N6engine3RefI")) continue;
-                const auto& ref = *static_cast<const RefBase*>(field.in(static_cast<const Referent*>(component.get())));
-                guarded("", [&] { ref.referent(); });
-            }
-        }
-    }
-
-    std::set<std::string> pieces;
-    std::vector<const Node*> entries;
+    ContentAudit audit;
 };
 
-TEST_F(Content, EveryTemplateSceneAndDataAssetLoads) {
-    for (const std::string& path : documents()) guarded("", [&] { survey(loadYaml(path)); });
-    for (const std::string& path : documents()) {
-        const Node& document = loadYaml(path);
-        if (document.find("asset")) {
-            guarded("", [&] { require<DataAsset>(path); });
-        } else if (!pieces.contains(path) &&
-                   (document.find("base") || document.find("components") || document.find("children"))) {
-            // A piece may refer to what only its user has, and is checked through that user.
-            guarded("", [&] { require<Object>(path)->visitTree(followReferences); });
-        }
-    }
-    for (const Node* entry : entries) {
-        if (entry->text.starts_with("levels/"))
-            guarded("", [&] { load<Object>(entry->text) ? void() : entry->expected("a level"); });
-    }
-    EXPECT_FALSE(pieces.empty());
+TEST_F(Content, EveryTemplateSceneAndDataAssetLoadsWithAllThatItNames) {
+    const List<std::string> documents = ContentAudit::documents();
+    ASSERT_FALSE(documents.empty());
+    audit.checkDocuments(documents);
+    audit.checkCatalogue();
 }
 
 TEST_F(Content, EveryStringIsInEveryLanguage) {
-    for (const char* table : {"UI", "Levels"}) {
-        for (const StringEntry& entry : localization().table(table).entries()) {
-            for (const Locale& locale : localization().locales()) {
-                EXPECT_TRUE(entry.texts.contains(locale.code)) << table << "/" << entry.key << " lacks " << locale.code;
-            }
-        }
+    ContentAudit::checkStrings();
+}
+
+TEST_F(Content, EveryTrackAndVoiceOverIsThere) {
+    ContentAudit::checkRecordings();
+}
+
+/// Faulty content in tests/fixtures/faults/, beside the shipped content.
+class ContentAuditTest : public SceneTest {
+protected:
+    ContentAudit audit;
+};
+
+TEST_F(ContentAuditTest, FollowsTemplateReferencesInListsAndLevelPaths) {
+    expectError("faults/references.yaml:5: expected a template with a Animator, found \"faults/no_level\"");
+    expectError("faults/references.yaml:8: levelPrefabPath: expected the path of a level, found \"faults/no_level\"");
+    expectError("faults/references.yaml:10: LevelDefinition: expected the path of a level, found \"faults/no_level\"");
+    audit.checkDocuments({"faults/references"});
+}
+
+TEST_F(ContentAuditTest, NamesEachSoundThatTheCatalogueLacks) {
+    expectError(
+        "faults/sounds.yaml:3: PlaySound: expected a sound of the catalogue in faults/catalogue, found \"Boing\"");
+    expectError(
+        "faults/sounds.yaml:4: soundName: expected a sound of the catalogue in faults/catalogue, found \"pops\"");
+    expectError("faults/sounds.yaml:7: soundName: expected a sound of the catalogue in faults/catalogue, found \"\"");
+    expectError("The catalogue in faults/catalogue has no ");
+    audit.checkDocuments({"faults/catalogue", "faults/sounds"});
+    audit.checkCatalogue();
+    // A family's last, a girl's gasp and a voice; but not what it has.
+    for (const auto& [sound, times] : {std::pair("Place13", 1), {"Gasp", 1}, {"Psst", 1}, {"Place0", 0}, {"Pops", 0}}) {
+        EXPECT_EQ(timesLogged(formatText("has no \"{}\"", sound)), times) << sound;
     }
 }
 
+TEST_F(ContentAuditTest, NamesEachStringThatLacksALanguageOrAPlaceholder) {
+    expectError("strings/Faults/faults.yaml:2: \"untranslated\" has no text for es");
+    expectError("strings/Faults/faults.yaml:3: \"blank\" has no text for es");
+    expectError("strings/Faults/faults.yaml:4: \"progress\" has other placeholders than in en");
+    ContentAudit::checkStrings();
+}
+
+TEST_F(ContentAuditTest, NamesAMissingTrackAndAStrayVoiceOver) {
+    config.contentFolders = {scratchFolder(), programFolder() / "content"};
+    restart();
+    writeContent("VoiceOver/startPlay.wav", "");
+    writeContent("VoiceOver/2/startPlai.wav", "");
+    writeContent("VoiceOver/other/startPlay.wav", "");
+    expectError("has no clip at Music/");
+    expectError("The voice-over VoiceOver/2/startPlai speaks no entry");
+    expectError("The voice-over VoiceOver/other/startPlay speaks no entry");
+    ContentAudit::checkRecordings();
+    EXPECT_EQ(timesLogged("VoiceOver/startPlay "), 0);
+}
+
 }  // namespace
-}  // namespace engine
+}  // namespace quellor

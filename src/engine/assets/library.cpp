@@ -175,6 +175,7 @@ void Library::release(const Referent& asset) {
 }
 
 void Library::unloadEverything() {
+    references.clear();
     while (!assets.empty()) release(*assets.back());
     loaded.clear();
     imported.clear();

@@ -21,6 +21,10 @@ public:
     std::string pathOfTemplate(const Object& root) const;
 
     RefBase readInlineAsset(const TargetKind& kind, const Node& node);
+    /// Every reference to a template in another file that has been read, loaded or not, so that a check can follow
+    /// them all. Following one that is broken throws, naming the file and line where it was written.
+    const std::vector<RefBase>& templateReferences() const { return references; }
+    void noteTemplateReference(const RefBase& reference) { references.push_back(reference); }
     DataAsset& keep(std::unique_ptr<DataAsset> asset, const std::string& path);
     void release(const Referent& asset);
     void unloadEverything();
@@ -36,6 +40,7 @@ private:
     std::set<std::pair<std::string, const Importer*>> imported;
     std::vector<std::unique_ptr<DataAsset>> assets;
     std::set<std::string> reading;  ///< Templates whose reading is under way.
+    std::vector<RefBase> references;
 };
 
 }  // namespace engine

@@ -173,11 +173,13 @@ RefBase readReference(const TargetKind& kind, const Node& node, const Reader& re
     const Address address(node.asText());
     if (Object* object = objectAt(address.path, reader)) return readInner(kind, *object, address, node);
     if (!resourceExists(node.text)) node.expected("the path of an object or of a template");
-    return RefBase::deferred(node.text, [&kind, node] {
+    RefBase deferred = RefBase::deferred(node.text, [&kind, node] {
         RefBase loaded = service<Library>().find(node.text, kind);
         if (!loaded) node.expected("a template with a " + typeName(kind.type));
         return loaded;
     });
+    service<Library>().noteTemplateReference(deferred);
+    return deferred;
 }
 
 Node writeReference(const TargetKind& kind, const RefBase& ref, const Writer& writer) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+
+#include "game/prelude.h"
+
+namespace quellor {
+
+/// Loads content as the game does, and logs as an error, with its file and line, each fault that the game would
+/// meet only later: a template reference that is followed on first use, a sound or level that a field names as text,
+/// a sound that the game builds a name for, a string that lacks a language, a missing track or a stray voice-over.
+class ContentAudit {
+public:
+    /// The templates, scenes and data assets in the content folders, below `folder`.
+    static List<std::string> documents(const std::string& folder = "");
+
+    /// Loads each document that is not a piece of another, and follows what they all refer to.
+    void checkDocuments(const List<std::string>& paths);
+    /// Every sound that the families and voices of the game name is in a catalogue of those documents.
+    void checkCatalogue();
+    /// Every entry of every string table has a text in every language, with the placeholders of the first.
+    static void checkStrings();
+    /// Each track has its clip, and each voice-over speaks an entry of a string table.
+    static void checkRecordings();
+
+private:
+    void survey(const Node& node);
+    void noteFields(const TypeInfo& type, const Node& value);
+    /// Answers whether it has an `AudioManager`.
+    bool collectSounds(const Object& object);
+
+    std::set<std::string> pieces;
+    std::vector<Node> soundNames;
+    std::vector<Node> levelPaths;
+    std::set<std::string> catalogue;
+    std::vector<std::string> cataloguePaths;
+};
+
+}  // namespace quellor
