@@ -1,5 +1,3 @@
-#include <set>
-
 #include "playthrough/player.h"
 #include "screens/level/ui_complete.h"
 #include "support/game_test.h"
@@ -9,14 +7,8 @@ namespace {
 
 using ShippedLevels = GameTest;
 
-void collectLevelPaths(const Node& node, std::set<std::string>& paths) {
-    if (node.isScalar() && node.text.starts_with("levels/")) paths.insert(node.text);
-    for (const Node& item : node.items) collectLevelPaths(item, paths);
-}
-
 TEST_F(ShippedLevels, NoneIsWonUntouched) {
-    std::set<std::string> paths;
-    for (const std::string& list : listResources("catalogue")) collectLevelPaths(loadYaml(list), paths);
+    const std::set<std::string> paths = shippedLevels();
     bootWith({paths.begin(), paths.end()});
     int index = 0;
     for (const std::string& path : paths) {

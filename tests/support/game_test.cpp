@@ -6,6 +6,14 @@
 #include "support/drawing_test.h"
 
 namespace quellor {
+namespace {
+
+void collectLevelPaths(const Node& node, std::set<std::string>& paths) {
+    if (node.isScalar() && node.text.starts_with("levels/")) paths.insert(node.text);
+    for (const Node& item : node.items) collectLevelPaths(item, paths);
+}
+
+}  // namespace
 
 GameTest::GameTest() {
     settings().open(scratchFolder() / "save");
@@ -41,6 +49,12 @@ std::string GameTest::listOf(const std::vector<std::string>& levelPaths) {
     for (const std::string& path : levelPaths)
         yaml += "  - {name: Entry, components: [LevelDefinition: " + path + "]}\n";
     return yaml;
+}
+
+std::set<std::string> GameTest::shippedLevels() {
+    std::set<std::string> paths;
+    for (const std::string& list : listResources("catalogue")) collectLevelPaths(loadYaml(list), paths);
+    return paths;
 }
 
 bool GameTest::playUntil(const std::function<bool()>& condition, float limit) {

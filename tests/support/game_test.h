@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/flow/game_manager.h"
 #include "game/switches/feature_flags.h"
 #include "support/gestures.h"
@@ -33,6 +35,8 @@ protected:
     static GameManager& game() { return *GameManager::Instance; }
     /// A level list that names these templates.
     static std::string listOf(const std::vector<std::string>& levelPaths);
+    /// Every level template that a shipped list names, in the order of their paths.
+    static std::set<std::string> shippedLevels();
 };
 
 }  // namespace quellor
