@@ -1,11 +1,19 @@
 #include "device/simulation.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/text.h"
 #include "game/catalogue/level_definition_list.h"
+#include "game/flow/progress_manager.h"
 #include "game/util/transform_utils.h"
 #include "playthrough/player.h"
+#include "posing/progress/simple_progress_providers.h"
 #include "screens/framework/ui_circle_transition.h"
 #include "screens/level/ui_complete.h"
 #include "screens/level/ui_gameplay.h"
+#include "screens/meta/advertising/special_level_ad_ui.h"
+#include "screens/meta/packs/challenges_level_pack_manager.h"
+#include "screens/meta/packs/level_pack_managers.h"
+#include "screens/meta/packs/love_story_level_pack_manager.h"
+#include "screens/meta/vip/reward_manager.h"
 #include "screens/small/ui_start.h"
 #include "screens/store/ui_store.h"
 #include "support/game_test.h"
@@ -169,6 +177,83 @@ children:
         advance(5);
         EXPECT_EQ(loaded(), expected);
     }
+}
+
+TEST_F(GameFlow, ALevelPlacedInTheSceneIsPlayedAsItIs) {
+    bootToGameScene();
+    spawn("name: Placed\ncomponents: [BlendShapeLevel, InputManager]");
+    game().numberOfLevelFailsInARow = 2;
+    bootThreeLevels();
+    EXPECT_EQ(loaded(), "Placed");
+    EXPECT_EQ(game().level->levelIndex, 0);
+    EXPECT_EQ(game().numberOfLevelFailsInARow, 2);
+}
+
+TEST_F(GameFlow, AnOldInstallIsBroughtBackToTheLastOldLevelOnceAndShownTheStory) {
+    settings().setInt("prAppCompatibilityVersion", 1);
+    settings().setInt("LevelIndex", 150);
+    bootThreeLevels();
+    EXPECT_EQ(game().levelIndex, 103);
+    advance(0.6f);
+    const auto advert = game().ui.as<SpecialLevelAdUI>();
+    ASSERT_TRUE(advert);
+    EXPECT_EQ(advert->specialLevelAd, SpecialLevelAdUI::SpecialLevelAd::LoveStory);
+
+    relaunch();
+    bootThreeLevels();
+    advance(0.6f);
+    EXPECT_TRUE(game().ui.as<UIGameplay>());
+    EXPECT_EQ(timesLogged("Upgraded to compatibility 3 from 1"), 1);
+}
+
+TEST_F(GameFlow, WinningTheFirstLevelOfTheSecondPassMarksEveryPackAsNew) {
+    settings().setInt("LevelIndex", 3);
+    bootThreeLevels();
+    const auto marks = [] {
+        const std::initializer_list<const SpecialLevelPackManager*> packs = {
+            LoveStoryLevelPackManager::Instance.pointer(), LovePosesLevelPackManager::Instance.pointer(),
+            PoleDancingLevelPackManager::Instance.pointer(), CoupleDancingLevelPackManager::Instance.pointer()};
+        std::string on;
+        for (const SpecialLevelPackManager* pack : packs) on += pack->exclamationMark ? "p" : "-";
+        on += ChallengesLevelPackManager::Instance->exclamationMark ? "c" : "-";
+        return on + (RewardManager::Instance->exclamationMark ? "v" : "-");
+    };
+    game().incrementLevelIndex();
+    EXPECT_EQ(marks(), "------");
+    game().incrementLevelIndex();
+    EXPECT_EQ(marks(), "ppppcv");
+}
+
+TEST_F(GameFlow, APackLevelLeavesTheMainLineToItsPack) {
+    bootThreeLevels();
+    int intercepted = 0;
+    game().level->isSpecialLevel = true;
+    game().level->willInterceptCompletion = Callback<>::unowned([&] { ++intercepted; });
+    game().handleAdvanceLevel(true, true, true, false);
+    EXPECT_EQ(intercepted, 1);
+    EXPECT_EQ(game().levelIndex, 1);
+    EXPECT_EQ(timesLogged("Level index is not incremented (special level)"), 1);
+    EXPECT_FALSE(findComponent<UITransition>());
+}
+
+TEST_F(GameFlow, TheProgressBarFillsAsThePoseIsSolvedBetweenThisLevelAndTheNext) {
+    writeContent("solvable.yaml", "components: [BlendShapeLevel, InputManager, CustomValueProgressProvider]");
+    settings().setInt("LevelIndex", 7);
+    bootWith({"solvable"});
+    const auto bar = findComponent<ProgressManager>();
+    const auto provider = game().level->get<CustomValueProgressProvider>();
+    EXPECT_EQ(find<Text>(bar, "FromLevel")->text + " " + find<Text>(bar, "ToLevel")->text, "7 8");
+    for (const float remaining : {1.3f, 0.25f, -0.2f}) {
+        provider->progress = remaining;
+        step();
+        EXPECT_NEAR(-bar->progressBarFill->offsetMax().x, clamp01(remaining) * bar->progressBarWidth, 1e-3f);
+    }
+    game().level->isSpecialLevel = true;
+    game().level->levelIndex = 2;
+    bar->handleLevelStarted();
+    EXPECT_EQ(find<Text>(bar, "FromLevel")->text + " " + find<Text>(bar, "ToLevel")->text, "2 3");
+    bar->setProgressProvider(nullptr);
+    EXPECT_FALSE(bar->progressBarContainer->object().activeSelf());
 }
 
 TEST_F(GameFlow, TheStartScreenReplacesOneOpenedDuringTheLoad) {
