@@ -1,5 +1,6 @@
 #include "device/phone.h"
 #include "engine/localization/localization.h"
+#include "engine/math/random.h"
 #include "engine/ui/number_pad.h"
 #include "screens/meta/currency/currency_manager.h"
 #include "services/ads/stravon_ad_manager.h"
@@ -181,6 +182,48 @@ TEST(DebugConsoleEvent, AMismatchConsumesAWordButNotANumber) {
     EXPECT_TRUE(command.isStrings({"say"}));
     EXPECT_THROW(command.popInt(), Error);
     EXPECT_THROW(command.getInt(4), Error);
+}
+
+TEST(DebugConsoleEvent, AnyTypedLineSplitsWhereItsBlanksAreAndFailsOnlyWithAnError) {
+    // Letters, numbers, signs, blanks of each kind, a zero byte and the halves of multi-byte characters.
+    const std::string alphabet = std::string("ab09+- \t\n\r\v\f") + '\0' + "\xc3\xa9\xe2\x80\xaf\xff";
+    Random random(13);
+    for (int line = 0; line < 2000; ++line) {
+        std::string text;
+        for (int i = random.range(0, 24); i > 0; --i) text += alphabet[random.range(0, int(alphabet.size()))];
+        DebugConsoleEvent command(text);
+
+        std::string letters = text;
+        std::erase_if(letters, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+        EXPECT_EQ(command.words.count(), int(text.size() - letters.size()) + 1) << text;
+        std::string joined;
+        for (const std::string& word : command.words) joined += word;
+        EXPECT_EQ(joined, letters) << text;
+
+        for (int step = 0; step < 12; ++step) {
+            const std::string& someWord = command.words[random.range(0, command.words.count())];
+            try {
+                switch (random.range(0, 8)) {
+                    case 0: command.isString(someWord); break;
+                    case 1: command.andString(someWord); break;
+                    case 2: command.isInt(); break;
+                    case 3: command.andInt(); break;
+                    case 4: command.popInt(); break;
+                    case 5: command.getInt(random.range(-2, command.words.count() + 2)); break;
+                    case 6: {
+                        const int length = random.range(0, command.words.count() + 1);
+                        const List<std::string> prefix(command.words.begin(), command.words.begin() + length);
+                        EXPECT_TRUE(command.isStrings(prefix)) << text;
+                        EXPECT_EQ(command.iteratedIndex, length) << text;
+                        break;
+                    }
+                    default: command.remainingText(); EXPECT_EQ(command.iteratedIndex, 0) << text;
+                }
+            } catch (const Error&) {
+                // Reading a number where there is none is the caller's mistake, and says so.
+            }
+        }
+    }
 }
 
 }  // namespace
