@@ -8,6 +8,8 @@
 #include "game/catalogue/level_definition.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/one_shot_sounds.h"
+#include "services/localization/localized_string_component.h"
+#include "services/notifications/contextual_notification.h"
 
 namespace quellor {
 namespace {
@@ -15,6 +17,9 @@ namespace {
 /// Fields that hold as text the name of something which the game looks up only when it is used.
 constexpr std::string_view SOUND_NAME_FIELD = "soundName";
 constexpr std::string_view LEVEL_PATH_FIELD = "levelPrefabPath";
+
+constexpr std::string_view REMINDER_FIELD = "text";
+constexpr char EMOJI_SIGN = '#';
 
 constexpr std::string_view STRINGS_FOLDER = "strings/";
 constexpr std::string_view VOICE_OVER_FOLDER = "VoiceOver/";
@@ -59,6 +64,16 @@ void checkEntry(const Node& entry) {
     }
 }
 
+/// The names after a number sign that the emoji map lacks.
+std::vector<std::string> unknownEmojis(const std::string& text) {
+    std::vector<std::string> unknown;
+    for (size_t sign = text.find(EMOJI_SIGN); sign != std::string::npos; sign = text.find(EMOJI_SIGN, sign + 1)) {
+        const std::string name = text.substr(sign + 1, text.find_first_of(" #", sign + 1) - sign - 1);
+        if (!ContextualNotification::emojiNameMap.contains(name)) unknown.push_back(EMOJI_SIGN + name);
+    }
+    return unknown;
+}
+
 bool isKeyOfATable(const std::string& key) {
     return std::ranges::any_of(tableNames(), [&](const std::string& table) {
         const StringTable* loaded = nullptr;
@@ -93,7 +108,10 @@ void ContentAudit::checkDocuments(const List<std::string>& paths) {
                 return;
             }
             bool hasCatalogue = false;
-            require<Object>(path)->visitTree([&](const Object& object) { hasCatalogue |= collectSounds(object); });
+            require<Object>(path)->visitTree([&](const Object& object) {
+                hasCatalogue |= collectSounds(object);
+                checkTranslated(object, path);
+            });
             if (hasCatalogue) cataloguePaths.push_back(path);
         });
     }
@@ -104,7 +122,16 @@ void ContentAudit::checkDocuments(const List<std::string>& paths) {
         guarded("", [&] { reference.referent(); });
     }
     for (const Node& path : levelPaths) {
-        guarded("", [&] { load<Level>(path.text) ? void() : path.expected("the path of a level"); });
+        guarded("", [&] {
+            const Ref<Level> level = load<Level>(path.text);
+            if (!level) path.expected("the path of a level");
+            level->object().visitTree([&](const Object& object) { checkTranslated(object, path.text); });
+        });
+    }
+    for (const Node& reminder : reminders) {
+        if (const auto unknown = unknownEmojis(reminder.text); !unknown.empty()) {
+            guarded("", [&] { reminder.fail("the emoji map has no " + joined(unknown)); });
+        }
     }
     for (const Node& name : soundNames) {
         if (catalogue.contains(name.text)) continue;
@@ -162,15 +189,29 @@ void ContentAudit::survey(const Node& node) {
 }
 
 void ContentAudit::noteFields(const TypeInfo& type, const Node& value) {
+    const bool isReminder = type.isA(requireType(typeid(ContextualNotification)));
     const auto note = [&](std::string_view field, const Node& written) {
         if (field == SOUND_NAME_FIELD) soundNames.push_back(written);
         if (field == LEVEL_PATH_FIELD && !written.asText().empty()) levelPaths.push_back(written);
+        if (field == REMINDER_FIELD && isReminder) reminders.push_back(written);
     };
     if (value.isScalar() && type.fields.size() > type.inheritedFields) {
         note(type.fields[type.inheritedFields].name, value);
     } else if (value.isMap()) {
         for (const Node& entry : value.items) {
             if (entry.isScalar() && type.findField(entry.key)) note(entry.key, entry);
+        }
+    }
+}
+
+void ContentAudit::checkTranslated(const Object& object, const std::string& path) {
+    for (const auto& component : object.components()) {
+        const auto* holder = dynamic_cast<const LocalizableStringHolder*>(component.get());
+        const auto* own = dynamic_cast<const LocalizedStringComponent*>(holder);
+        if (!holder || holder->getLocalizedStringKeyId() != 0 || (own && own->ignoreLocalization)) continue;
+        if (const std::string fallback = holder->getLocalizationFallbackString(); !fallback.empty()) {
+            logError("{}: the {} of {} names no string, and shows \"{}\" in every language", path,
+                     component->typeInfo().name, object.path(), fallback);
         }
     }
 }

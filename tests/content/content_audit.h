@@ -7,8 +7,9 @@
 namespace quellor {
 
 /// Loads content as the game does, and logs as an error, with its file and line, each fault that the game would
-/// meet only later: a template reference that is followed on first use, a sound or level that a field names as text,
-/// a sound that the game builds a name for, a string that lacks a language, a missing track or a stray voice-over.
+/// meet only later: a template reference that is followed on first use, a sound, level or emoji that a field names as
+/// text, a text that names no string, a sound that the game builds a name for, a string that lacks a language, a
+/// missing track or a stray voice-over.
 class ContentAudit {
 public:
     /// The templates, scenes and data assets in the content folders, below `folder`.
@@ -26,12 +27,14 @@ public:
 private:
     void survey(const Node& node);
     void noteFields(const TypeInfo& type, const Node& value);
+    static void checkTranslated(const Object& object, const std::string& path);
     /// Answers whether it has an `AudioManager`.
     bool collectSounds(const Object& object);
 
     std::set<std::string> pieces;
     std::vector<Node> soundNames;
     std::vector<Node> levelPaths;
+    std::vector<Node> reminders;
     std::set<std::string> catalogue;
     std::vector<std::string> cataloguePaths;
 };

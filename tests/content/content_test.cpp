@@ -58,6 +58,23 @@ TEST_F(ContentAuditTest, NamesEachSoundThatTheCatalogueLacks) {
     }
 }
 
+TEST_F(ContentAuditTest, NamesEachTextThatIsTheSameInEveryLanguage) {
+    expectError(
+        "faults/untranslated: the BlendShapeLevel of untranslated names no string, and shows \"Catch the star\"");
+    expectError("faults/untranslated: the SetTitleFailUICutomization of untranslated/Sign names no string");
+    audit.checkDocuments({"faults/untranslated"});
+    EXPECT_EQ(timesLogged("names no string"), 2);
+}
+
+TEST_F(ContentAuditTest, NamesEachEmojiOfAReminderThatTheGameLacks) {
+    expectError("faults/reminders.yaml:6: the emoji map has no #soccer!, #socer");
+    expectError("names no string");
+    audit.checkDocuments({"faults/reminders"});
+    EXPECT_EQ(timesLogged("emoji map"), 1);
+    // A level that only a list names is looked at too.
+    EXPECT_EQ(timesLogged("faults/untranslated: the "), 2);
+}
+
 TEST_F(ContentAuditTest, NamesEachStringThatLacksALanguageOrAPlaceholder) {
     expectError("strings/Faults/faults.yaml:2: \"untranslated\" has no text for es");
     expectError("strings/Faults/faults.yaml:3: \"blank\" has no text for es");
