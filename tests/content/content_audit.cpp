@@ -107,12 +107,10 @@ void ContentAudit::checkDocuments(const List<std::string>& paths) {
                 require<DataAsset>(path);
                 return;
             }
-            bool hasCatalogue = false;
             require<Object>(path)->visitTree([&](const Object& object) {
-                hasCatalogue |= collectSounds(object);
+                collectSounds(object);
                 checkTranslated(object, path);
             });
-            if (hasCatalogue) cataloguePaths.push_back(path);
         });
     }
     // Following one may load a template that refers to more.
@@ -135,17 +133,17 @@ void ContentAudit::checkDocuments(const List<std::string>& paths) {
     }
     for (const Node& name : soundNames) {
         if (catalogue.contains(name.text)) continue;
-        guarded("", [&] { name.expected("a sound of the catalogue in " + joined(cataloguePaths)); });
+        guarded("", [&] { name.expected("a sound of the catalogue" + catalogueLocation()); });
     }
 }
 
 void ContentAudit::checkCatalogue() {
-    if (cataloguePaths.empty()) return logError("No document has an AudioManager with sounds");
-    const List<std::string> families = AudioManager::familySounds();
+    if (catalogue.empty()) return logError("No document has an AudioManager with sounds");
+    const List<std::string> families = AudioManager::soundsOfTheCode();
     std::set<std::string> wanted(families.begin(), families.end());
     for (const auto& [voice, number] : requireType(typeid(PlayVoiceSound::VoiceSound)).values) wanted.emplace(voice);
     for (const std::string& name : wanted) {
-        if (!catalogue.contains(name)) logError("The catalogue in {} has no \"{}\"", joined(cataloguePaths), name);
+        if (!catalogue.contains(name)) logError("The catalogue{} has no \"{}\"", catalogueLocation(), name);
     }
 }
 
@@ -179,16 +177,21 @@ void ContentAudit::survey(const Node& node) {
     if (const Node* asset = node.find("asset"); asset && asset->isScalar()) {
         if (const TypeInfo* type = findType(asset->text)) noteFields(*type, node);
     }
-    for (const Node& item : node.items) {
-        const std::string_view key = std::string_view(item.key).substr(item.key.starts_with('+') ? 1 : 0);
-        if (const TypeInfo* type = findType(key); type && type->kind == TypeInfo::Kind::Component) {
-            noteFields(*type, item);
+    if (node.key == "components" && node.isList()) {
+        for (const Node& component : node.items) {
+            if (!component.isMap() || component.items.size() != 1) continue;
+            const Node& entry = component.items.front();
+            const std::string_view name = std::string_view(entry.key).substr(entry.key.starts_with('+') ? 1 : 0);
+            if (const TypeInfo* type = findType(name); type && type->kind == TypeInfo::Kind::Component) {
+                noteFields(*type, entry);
+            }
         }
-        survey(item);
     }
+    for (const Node& item : node.items) survey(item);
 }
 
 void ContentAudit::noteFields(const TypeInfo& type, const Node& value) {
+    if (type.isA(requireType(typeid(AudioManager)))) catalogueEntries.push_back(value);
     const bool isReminder = type.isA(requireType(typeid(ContextualNotification)));
     const auto note = [&](std::string_view field, const Node& written) {
         if (field == SOUND_NAME_FIELD) soundNames.push_back(written);
@@ -216,13 +219,18 @@ void ContentAudit::checkTranslated(const Object& object, const std::string& path
     }
 }
 
-bool ContentAudit::collectSounds(const Object& object) {
-    const Ref<AudioManager> manager = object.get<AudioManager>();
-    if (!manager) return false;
-    for (const Ref<SoundModel>& sound : manager->sounds) {
-        if (sound) catalogue.insert(sound->name);
+void ContentAudit::collectSounds(const Object& object) {
+    if (const Ref<AudioManager> manager = object.get<AudioManager>()) {
+        for (const Ref<SoundModel>& sound : manager->sounds) {
+            if (sound) catalogue.insert(sound->name);
+        }
     }
-    return true;
+}
+
+std::string ContentAudit::catalogueLocation() const {
+    std::vector<std::string> places;
+    for (const Node& node : catalogueEntries) places.push_back(formatText("{}:{}", *node.file, node.line));
+    return places.empty() ? "" : " at " + joined(places);
 }
 
 }  // namespace quellor

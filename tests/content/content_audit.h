@@ -28,15 +28,16 @@ private:
     void survey(const Node& node);
     void noteFields(const TypeInfo& type, const Node& value);
     static void checkTranslated(const Object& object, const std::string& path);
-    /// Answers whether it has an `AudioManager`.
-    bool collectSounds(const Object& object);
+    void collectSounds(const Object& object);
+    /// Where the catalogues were written, as " at audio/audio_manager.yaml:3".
+    std::string catalogueLocation() const;
 
     std::set<std::string> pieces;
     std::vector<Node> soundNames;
     std::vector<Node> levelPaths;
     std::vector<Node> reminders;
     std::set<std::string> catalogue;
-    std::vector<std::string> cataloguePaths;
+    std::vector<Node> catalogueEntries;
 };
 
 }  // namespace quellor

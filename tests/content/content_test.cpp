@@ -45,15 +45,19 @@ TEST_F(ContentAuditTest, FollowsTemplateReferencesInListsAndLevelPaths) {
 
 TEST_F(ContentAuditTest, NamesEachSoundThatTheCatalogueLacks) {
     expectError(
-        "faults/sounds.yaml:3: PlaySound: expected a sound of the catalogue in faults/catalogue, found \"Boing\"");
+        "faults/sounds.yaml:3: PlaySound: expected a sound of the catalogue at faults/catalogue.yaml:3, found "
+        "\"Boing\"");
     expectError(
-        "faults/sounds.yaml:4: soundName: expected a sound of the catalogue in faults/catalogue, found \"pops\"");
-    expectError("faults/sounds.yaml:7: soundName: expected a sound of the catalogue in faults/catalogue, found \"\"");
-    expectError("The catalogue in faults/catalogue has no ");
+        "faults/sounds.yaml:4: soundName: expected a sound of the catalogue at faults/catalogue.yaml:3, found "
+        "\"pops\"");
+    expectError(
+        "faults/sounds.yaml:7: soundName: expected a sound of the catalogue at faults/catalogue.yaml:3, found \"\"");
+    expectError("The catalogue at faults/catalogue.yaml:3 has no ");
     audit.checkDocuments({"faults/catalogue", "faults/sounds"});
     audit.checkCatalogue();
-    // A family's last, a girl's gasp and a voice; but not what it has.
-    for (const auto& [sound, times] : {std::pair("Place13", 1), {"Gasp", 1}, {"Psst", 1}, {"Place0", 0}, {"Pops", 0}}) {
+    // A family's last, a girl's gasp, a voice and a screen's; but not what it has.
+    for (const auto& [sound, times] :
+         {std::pair("Place13", 1), {"Gasp", 1}, {"Psst", 1}, {"ChestUnlock", 1}, {"Place0", 0}, {"Pops", 0}}) {
         EXPECT_EQ(timesLogged(formatText("has no \"{}\"", sound)), times) << sound;
     }
 }

@@ -159,7 +159,7 @@ void BlendShapeCompleteUI::showUnlockedItem() {
         claimButton->object().setActive(true);
         unlockedItemPanel->object().setActive(true);
     }
-    AudioManager::Instance->play("ChestUnlock");
+    AudioManager::Instance->play(AudioManager::CHEST_UNLOCK);
 }
 
 void BlendShapeCompleteUI::createRewardScene(Ref<Object> prefab) {

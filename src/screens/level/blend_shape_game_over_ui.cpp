@@ -15,7 +15,7 @@ void BlendShapeGameOverUI::OnStart() {
     const Ref<Level> level = GameManager::Instance->level;
     exitButtonPanel->setActive(level && level->isSpecialLevel);
     if (const auto custom = level ? level->get<FailUICustomization>() : nullptr) custom->customize(*this);
-    AudioManager::Instance->play("Fail");
+    AudioManager::Instance->play(AudioManager::FAIL);
     UIManager::OnStart();
 }
 

@@ -31,7 +31,7 @@ int RewardProgressUI::toPercent(float fraction) {
 void RewardProgressUI::showProgress(const Ref<Sprite>& picture, float from, float to) {
     startTimestamp = Time::now();
     rewardImage->sprite = rewardImageOutline->sprite = picture;
-    AudioManager::Instance->play("Pops");
+    AudioManager::Instance->play(AudioManager::POPS);
     countUp(from, to);
     updateButtons(to);
     fill(from, to);

@@ -217,8 +217,8 @@ int AudioManager::getLevelIndex() const {
     return game && game->level ? game->level->levelIndex : 0;
 }
 
-List<std::string> AudioManager::familySounds() {
-    List<std::string> all = {GIRL_LOSING_BALANCE};
+List<std::string> AudioManager::soundsOfTheCode() {
+    List<std::string> all = {GIRL_LOSING_BALANCE, CHEST_UNLOCK, FAIL, POPS, SUDDEN_REWARD, LATIN_MUSIC};
     for (const SoundFamily* family : FAMILIES) std::ranges::copy(family->names(), std::back_inserter(all));
     return all;
 }

@@ -32,6 +32,12 @@ public:
     static constexpr SoundFamily HAPPY_VOICE{"Happy", 1, 4};
     static constexpr SoundFamily LOSING_BALANCE{"LosingBalance", 2, 4};
     static constexpr const char* GIRL_LOSING_BALANCE = "Gasp";
+    // Played by name on screens.
+    static constexpr const char* CHEST_UNLOCK = "ChestUnlock";
+    static constexpr const char* FAIL = "Fail";
+    static constexpr const char* POPS = "Pops";
+    static constexpr const char* SUDDEN_REWARD = "SuddenReward";
+    static constexpr const char* LATIN_MUSIC = "LatinMusic";
 
     static inline Ref<AudioManager> Instance;
 
@@ -84,8 +90,8 @@ public:
     /// Of the loaded level; 0 without one.
     int getLevelIndex() const;
 
-    /// Every name that the family operations can ask the catalogue for.
-    static List<std::string> familySounds();
+    /// Every name that the game's code asks the catalogue for: the families' and the screens'.
+    static List<std::string> soundsOfTheCode();
     /// The resource path of a track's clip; null for `None`.
     static const char* trackPath(MusicType type);
 

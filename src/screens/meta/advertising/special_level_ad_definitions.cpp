@@ -45,7 +45,7 @@ void SpecialLevelAdDefinition::customize(SpecialLevelAdUI& ui) {
 void CoupleDancingSpecialLevelAdDefinition::customize(SpecialLevelAdUI& ui) {
     if (GameManager::Instance->levelIndex > LAST_LEVEL_INDEX_OF_FIRST_DANCE_SCENE && flags().compatibilityVersion > 1) {
         rewardScene = alternateRewardScene;
-        AudioManager::Instance->play("LatinMusic");
+        AudioManager::Instance->play(AudioManager::LATIN_MUSIC);
         AudioManager::Instance->stopMusic(true);
     }
     SpecialLevelAdDefinition::customize(ui);

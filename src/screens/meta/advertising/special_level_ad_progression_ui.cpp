@@ -31,7 +31,7 @@ void SpecialLevelAdProgressionUI::OnStart() {
 }
 
 void SpecialLevelAdProgressionUI::handleFilled() {
-    AudioManager::Instance->play("ChestUnlock");
+    AudioManager::Instance->play(AudioManager::CHEST_UNLOCK);
     const Ad ad = specialAdProgressionItemModel->specialLevelAd;
     if (ad == Ad::LoveStory) {
         openStory();

@@ -39,7 +39,7 @@ void SpecialLevelAdUI::OnStart() {
         logError("Special ad definition not found!! {}", specialLevelAd);
     }
     if (rewardScene) instantiate(rewardScene, Vec3(), Quat(), transform());
-    AudioManager::Instance->play("ChestUnlock");
+    AudioManager::Instance->play(AudioManager::CHEST_UNLOCK);
     start(doMarkAsAdvertised());
     UIManager::OnStart();
 }

@@ -43,7 +43,7 @@ void ItemUI::Button_PurchaseItem() {
     if (!allItemsController->TryPurchaseItem(itemModel->itemId)) return notEnoughCoinsToastMessage->setActive(true);
     UpdateUI();
     if (!itemModel->DidPurchaseItem) return;
-    AudioManager::Instance->play("SuddenReward");
+    AudioManager::Instance->play(AudioManager::SUDDEN_REWARD);
     if (const auto canvas = findParent<MetaCanvas>(this)) canvas->animateCurrency(transform());
 }
 

@@ -26,7 +26,7 @@ void SeasonalRewardModal::handlePlayClick() {
     if (std::exchange(clicked, true)) return;
     currencyAnimation->animateCurrency(playButton, currencyPanel->transform(), FLYING_COINS);
     CurrencyManager::Instance->addCurrency(WELCOME_BACK_COINS);
-    AudioManager::Instance->play("Pops");
+    AudioManager::Instance->play(AudioManager::POPS);
     callAfter(LEAVE_AFTER_SECONDS, [this] { get<UIManager>()->hideAndDestroy(); });
 }
 

@@ -38,7 +38,7 @@ void VIPRewardUI::OnStart() {
 
 void VIPRewardUI::handleFilled() {
     createRewardScene(*reward);
-    AudioManager::Instance->play("ChestUnlock");
+    AudioManager::Instance->play(AudioManager::CHEST_UNLOCK);
     tween::fade(vipSceneImage, 1, REVEAL_SECONDS);
     tween::fade(rewardImage, 0, REVEAL_SECONDS);
     fadeAllImages(rewardImageOutline->transform(), 0, REVEAL_SECONDS);
