@@ -1,13 +1,23 @@
 #include "playthrough/player.h"
 
+#include "device/phone.h"
 #include "device/simulation.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "game/catalogue/level_definition_list.h"
+#include "game/util/transform_utils.h"
 #include "screens/framework/ui_transition.h"
 #include "screens/level/ui_complete.h"
 #include "screens/level/ui_gameplay.h"
+#include "screens/meta/advertising/special_level_ad_progression_ui.h"
+#include "screens/meta/packs/challenges_level_pack_manager.h"
+#include "screens/meta/packs/special_level_pack_manager.h"
+#include "screens/meta/vip/reward_manager.h"
+#include "screens/meta/vip/vip_store_panel.h"
 #include "screens/small/ui_start.h"
+#include "screens/store/pack_store_panels.h"
 #include "support/gestures.h"
+#include "tools/console/production_debug_console_ui.h"
 
 namespace quellor {
 namespace {
@@ -25,6 +35,7 @@ constexpr float DRAG_GAIN = 0.25f;
 /// Both as shares of the screen's width.
 constexpr float DRAG_STEP = 0.02f;
 constexpr float CLOSE_ENOUGH = 0.004f;
+constexpr int MAX_SCROLLS = 40;
 
 std::vector<Player::Solver>& solvers() {
     static std::vector<Player::Solver> list;
@@ -88,6 +99,7 @@ bool Player::winLevel() {
     }
     if (game().numberOfLevelFailsInARow > failures) throwError("{} was lost", name);
     if (!level) return false;
+    ++wins[name];
     wait(0.4f);
     takeShot("b-solved");
     return true;
@@ -104,8 +116,7 @@ void Player::findWayBack() {
     for (int taps = 0; taps < MAX_SCREENS_BETWEEN_LEVELS; ++taps) {
         wait(DECLINE_WAIT_SECONDS);
         if (canPlay() && game().ui.as<UIGameplay>() && findComponents<UIManager>().count() == 1) return;
-        const Ref<Button> decline = reachableButton("NoThanks");
-        if (const Ref<Button> button = decline ? decline : reachableButton("Continue")) press(button);
+        if (const Ref<Button> button = wayOn()) press(button);
     }
     takeShot("stuck");
     std::string screens;
@@ -125,17 +136,121 @@ void Player::goOn() {
     throwError("The screens after a level do not end");
 }
 
+void Player::leaveCompletionScreen() {
+    const Ref<Level> level = game().level;
+    waitUntil([&] { return !level || game().ui.as<UIComplete>(); }, SCREEN_LIMIT_SECONDS);
+    if (const auto screen = game().ui.as<UIComplete>()) leaveScreen(screen);
+}
+
 void Player::leaveScreen(const Ref<UIManager>& screen) {
     const std::string name = withoutClone(screen->name());
     const auto isLeft = [&] { return !screen || game().ui != screen; };
     if (waitUntil(isLeft, 1.5f)) return;
     waitUntil([&] { return isLeft() || reachableButton("NoThanks"); }, DECLINE_WAIT_SECONDS);
     takeShot("c-" + name);
+    if (takeOffers && screen.as<UIStore>() && playFromStore()) return;
     for (const float began = Time::realNow(); !isLeft(); waitUntil(isLeft, 1)) {
         if (Time::realNow() - began > SCREEN_LIMIT_SECONDS) throwError("There is no way on from the screen {}", name);
-        const Ref<Button> decline = reachableButton("NoThanks");
-        if (const Ref<Button> button = decline ? decline : reachableButton("Continue")) press(button);
+        if (const Ref<Button> button = wayOn()) press(button);
     }
+}
+
+Ref<Button> Player::wayOn() const {
+    // The store's own main button would play a pack again and again, and a boost of a pack's progression would
+    // pass over its teaser, which the main line then skips.
+    if (takeOffers && !findComponent<UIStore>() && !findComponent<SpecialLevelAdProgressionUI>()) {
+        for (const char* offer : {"Continue", "Boost"}) {
+            if (const Ref<Button> button = reachableButton(offer)) return button;
+        }
+    }
+    const Ref<Button> decline = reachableButton("NoThanks");
+    return decline ? decline : reachableButton("Continue");
+}
+
+bool Player::hasWon(const LevelDefinition& entry) const {
+    // Not the entry's own way of loading, which would stamp its list's numbers on a template that others share.
+    const Ref<Level> level = load<Level>(entry.levelPrefabPath);
+    if (!level) throwError("{} names a level that does not load", entry.describe());
+    return wins.contains(levelName(*level));
+}
+
+Ref<UIStore> Player::openStore(std::string_view tab) {
+    press("Store");
+    if (!waitUntil([] { return game().ui.as<UIStore>() && !findComponent<UITransition>(); }, SCREEN_LIMIT_SECONDS))
+        throwError("The store did not open");
+    wait(1);
+    press(tab);
+    wait(1);
+    return game().ui.as<UIStore>();
+}
+
+bool Player::playFromStore() {
+    const Ref<UIStore> store = game().ui.as<UIStore>();
+    const auto isLeft = [&] { return !store || game().ui != store; };
+    const auto tapUntilLeft = [&](const Ref<Button>& tile) {
+        // A challenge's tile comes into focus at the first tap, and plays at the second.
+        for (int taps = 0; taps < 3 && !isLeft(); ++taps) {
+            if (!isReachable(tile)) return false;
+            press(tile);
+            waitUntil(isLeft, DECLINE_WAIT_SECONDS);
+        }
+        return isLeft();
+    };
+    for (const Ref<SpecialLevelPackStorePanel>& panel : findComponents<SpecialLevelPackStorePanel>()) {
+        const List<Ref<SpecialLevelDefinition>>& levels = panel->manager->definitions;
+        for (int i = 0; i < std::min(levels.count(), panel->buttons.count()); ++i) {
+            if (!hasWon(*levels[i]) && tapUntilLeft(panel->buttons[i]->button)) return true;
+        }
+    }
+    if (const auto panel = findComponent<ChallengesPanel>()) {
+        const ChallengesLevelPackManager& challenges = *ChallengesLevelPackManager::Instance;
+        const std::pair<Ref<UIStoreButton>, bool> tiles[] = {
+            {panel->crateChallengeButton, !challenges.isCrateChallengeFinished()},
+            {panel->squidChallengeButton, !challenges.isSquidChallengeFinished()},
+            {panel->weddingPhotoShootChallengeButton,
+             !std::ranges::all_of(challenges.weddingPhotoShootLevelDefinitionList->getLevels(),
+                                  [&](const Ref<LevelDefinition>& entry) { return hasWon(*entry); })}};
+        for (const auto& [tile, unfinished] : tiles) {
+            if (unfinished && tapUntilLeft(tile->button)) return true;
+        }
+    }
+    if (const auto panel = findComponent<VIPStorePanel>()) {
+        const List<Ref<RewardDefinition>>& rewards = RewardManager::Instance->rewards;
+        for (int i = 0; i < std::min(rewards.count(), panel->buttons.count()); ++i) {
+            const bool passed = RewardManager::Instance->isRewardAvailable(i);
+            if (passed && !hasWon(*rewards[i]) && tapUntilLeft(panel->buttons[i]->button)) return true;
+        }
+    }
+    return false;
+}
+
+void Player::switchOnInConsole(std::string_view line) {
+    // Seventeen taps on the sound button ask for the access code.
+    press("Settings");
+    wait(1);
+    const Ref<Button> sound = reachableButton("Sound");
+    if (!sound) throwError("The settings have no sound button");
+    for (int taps = 0; taps < 17; ++taps) tap(sound->rectTransform().screenCenter());
+    wait(0.5f);
+    for (const char digit : device::phone().debugAccessCode()) press(std::string("Key") + digit);
+    if (!waitUntil([] { return static_cast<bool>(findComponent<ProductionDebugConsoleUI>()); }, SCREEN_LIMIT_SECONDS))
+        throwError("The debug console did not open");
+    const Ref<ProductionDebugConsoleUI> console = findComponent<ProductionDebugConsoleUI>();
+    wait(1.2f);
+    const Ref<Transform> row = console->transform().findChild(".//" + std::string(line));
+    if (!row) throwError("The debug console has no line {}", line);
+    const Ref<Button> button = row->get<Button>();
+    // The lines are a long list, which a finger pushes up.
+    const Vec2 size = screenSize();
+    for (int pushes = 0; pushes < MAX_SCROLLS && !isReachable(button); ++pushes) {
+        drag(size * Vec2(0.5f, 0.3f), size * Vec2(0.5f, 0.6f));
+        wait(0.3f);
+    }
+    const auto isOn = [&] { return find<Text>(row, 1, true)->text.ends_with("ON"); };
+    if (!isOn()) press(button);
+    if (!isOn()) throwError("The debug console did not switch on {}", line);
+    press("Close");
+    findWayBack();
 }
 
 void Player::wait(float duration) {
@@ -185,7 +300,13 @@ void Player::dragHandle(const Ref<Component>& owner, const std::function<Vec3()>
 
 void Player::press(const Ref<Button>& button) {
     if (!isReachable(button)) throwError("{} is off the screen, covered or switched off", button->describe());
-    tap(button->rectTransform().screenCenter());
+    const std::string name = button->describe();
+    const Vec2 middle = button->rectTransform().screenCenter();
+    logInfo("The player presses {}", name);
+    tap(middle);
+    if (!hasty) return;
+    tap(middle);
+    if (findComponents<UITransition>().count() > 1) throwError("A double tap on {} began two loads", name);
 }
 
 void Player::press(std::string_view buttonName) {

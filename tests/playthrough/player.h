@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "engine/ui/button.h"
 #include "game/flow/game_manager.h"
 
 namespace quellor {
+
+class LevelDefinition;
+class UIStore;
 
 /// Plays the running game as a person would. It reads the scene to learn where things are, and acts only through
 /// injected touches. Whatever it cannot do, it throws.
@@ -18,6 +22,13 @@ public:
     std::filesystem::path shots;  ///< Where pictures go; empty takes none.
     float unsteadiness = 0;       ///< How far off it may aim, as a share of the screen's width.
     Random random{1};
+    /// Between levels it takes what is offered: a multiplied reward, a boost, a pack, a challenge, a VIP reward; in the
+    /// store it plays whatever it can reach and has not won. Otherwise it declines.
+    bool takeOffers = false;
+    /// Taps every button twice in quick succession, and throws when that begins two loads.
+    bool hasty = false;
+    /// How often each level was won, by the name of its template.
+    std::map<std::string, int> wins;
 
     /// `ENGINE_AT_STARTUP = Player::addSolver(poseLimbs);`
     static bool addSolver(Solver solver);
@@ -29,11 +40,23 @@ public:
     /// Plays the loaded level until it is finished, and throws unless it was won. Answers false when it left
     /// instead, as it does a chapter that it cannot pay for.
     bool winLevel();
-    /// Taps through whatever follows a level, declining offers, until the next one can be played.
+    /// Taps through whatever follows a level, as `takeOffers` would have it, until the next one can be played.
     void goOn();
+    /// Leaves the completion screen that follows a win, if one comes, as `takeOffers` would have it.
+    void leaveCompletionScreen();
+    /// The button that leads on from the screens shown, as `takeOffers` would have it.
+    Ref<Button> wayOn() const;
 
     /// From any screen or dialog at all, taps its way to a level that can be played.
     void findWayBack();
+    /// Opens the store from the level, on the tab of that name.
+    Ref<UIStore> openStore(std::string_view tab);
+    /// In the open store, plays a level of the shown tab that it has not won, and answers whether it could.
+    bool playFromStore();
+    /// Whether the level that the entry names has been won. Throws when it does not load.
+    bool hasWon(const LevelDefinition& entry) const;
+    /// Turns on a switch in the debug console, reached through the settings' hidden gesture and the access code.
+    void switchOnInConsole(std::string_view line);
     /// Does the next thing that the loaded level asks for, if there is any.
     void makeMove();
 

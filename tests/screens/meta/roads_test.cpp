@@ -24,6 +24,8 @@ using Names = std::vector<std::string>;
 /// The shipped game, interstitials and all, played by touch alone. Only the save that it starts from is made by hand.
 class Roads : public MetaTest {
 protected:
+    Roads() { player.hasty = true; }
+
     static int coins() { return CurrencyManager::Instance->count; }
     static ChallengesLevelPackManager& challenges() { return *ChallengesLevelPackManager::Instance; }
     static bool isStoreMarked() { return findComponent<StoreButton>()->exclamationMark->activeSelf(); }
@@ -55,24 +57,10 @@ protected:
         return screen;
     }
 
-    void pressTwice(std::string_view name) {
-        if (!player.waitUntil([&] { return static_cast<bool>(Player::reachableButton(name)); }, 20)) {
-            throwError("No button {} on {}", name, game().ui->describe());
-        }
-        doubleTap(Player::reachableButton(name));
-    }
-
     /// Wins the level and leaves its completion screen, if it has one, with the plain reward.
     void winAndLeave() {
         player.winLevel();
-        const Ref<Level> level = game().level;
-        player.waitUntil([&] { return !level || game().ui.as<UIComplete>(); }, 20);
-        if (const auto screen = game().ui.as<BlendShapeCompleteUI>()) {
-            player.wait(1);
-            const char* wayOn = screen->currencyMultiplier->object().activeSelf() ? "NoThanks" : "Continue";
-            pressTwice(wayOn);
-            player.waitUntil([&] { return game().ui != screen; }, 20);
-        }
+        player.leaveCompletionScreen();
         settle();
     }
 
@@ -80,7 +68,7 @@ protected:
     void fillProgression(int carrier) {
         while (winAndLeave(), game().levelIndex <= carrier) {
             await<SpecialLevelAdProgressionUI>();
-            pressTwice("NoThanks");
+            press("NoThanks");
         }
     }
 
@@ -101,9 +89,9 @@ protected:
     }
 
     Ref<UIStore> openStore(std::string_view tab) {
-        pressTwice("Store");
-        press(tab);
-        return game().ui.as<UIStore>();
+        const Ref<UIStore> store = player.openStore(tab);
+        settle();
+        return store;
     }
 
     /// For each tile: "x" when ticked, "-" otherwise.
@@ -138,7 +126,7 @@ TEST_F(Roads, TheVipTrackIsFilledClaimedAndPlayedToItsEnd) {
         for (int wins = 1; wins <= 4; ++wins) {
             winUntilTheTrackShows();
             ASSERT_FLOAT_EQ(RewardManager::Instance->currentRewardPercentage, 30.f * wins - 20);
-            pressTwice(wins < 4 ? "Boost" : "Continue");
+            press(wins < 4 ? "Boost" : "Continue");
             player.awaitLevel();
         }
         const int earned = coins(), levelIndex = game().levelIndex;
@@ -155,7 +143,7 @@ TEST_F(Roads, TheVipTrackIsFilledClaimedAndPlayedToItsEnd) {
     EXPECT_FALSE(RewardManager::Instance->exclamationMark);
     EXPECT_TRUE(isStoreMarked()) << "the second pass has marked every pack as new";
     EXPECT_EQ(ticks(openStore("VipTab")->vipStorePanel), "xxx");
-    pressTwice("Continue");
+    press("Continue");
     EXPECT_EQ(loaded(), "VIP 3");
     EXPECT_EQ(videosShown(), 0);
 }
@@ -181,12 +169,12 @@ TEST_P(PackRoads, LeadFromTheProgressionThroughOneVideoToEveryLevel) {
     fillProgression(road.carrier);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, road.ad);
     EXPECT_EQ(coins(), 50 * mainLineWins);
-    pressTwice("Continue");
+    press("Continue");
     player.awaitLevel();
     EXPECT_EQ(playPack(), road.levels);
     EXPECT_EQ(videosShown(), 1);
     EXPECT_EQ(ticks(findComponent<SpecialLevelPackStorePanel>()), "xxxx");
-    pressTwice("NoThanks");
+    press("NoThanks");
     EXPECT_EQ(loaded(), nextOnMainLine);
 
     quitAndComeBack();
@@ -204,13 +192,13 @@ TEST_P(PackRoads, LeadFromTheProgressionThroughOneVideoToEveryLevel) {
 INSTANTIATE_TEST_SUITE_P(
     , PackRoads,
     testing::Values(PackRoad{"Pole", 5, 7, Ad::PoleDancing, {"Pole 1", "Pole 2", "Pole 3", "Pole 4"}},
-                    PackRoad{"Love", 11, 13, Ad::LovePoses, {"Love 2", "Love 3", "Love 4"}},
+                    PackRoad{"Love", 12, 13, Ad::LovePoses, {"Love 2", "Love 3", "Love 4"}},
                     PackRoad{"Couple", 17, 18, Ad::CoupleDancing, {"Couple 2", "Couple 3", "Couple 4"}}),
     testing::PrintToStringParamName());
 
 TEST_F(Roads, TheStoryIsBoughtItemByItemAndPlayedToTheWedding) {
-    settings().setInt(CurrencyManager::CURRENCY_COUNT_CONFIG, 1850);
-    startAt(19);
+    settings().setInt(CurrencyManager::CURRENCY_COUNT_CONFIG, 1900);
+    startAt(20);
     fillProgression(21);
     player.awaitLevel();
     int chapter = 0;
@@ -218,7 +206,7 @@ TEST_F(Roads, TheStoryIsBoughtItemByItemAndPlayedToTheWedding) {
         ASSERT_EQ(loaded(), formatText("Story {}", ++chapter));
         const int before = coins();
         // The first tap buys, and the second must not press the video's button that takes the price's place.
-        pressTwice("Continue");
+        press("Continue");
         EXPECT_EQ(coins(), before - price);
         EXPECT_EQ(videosShown(), chapter - 1);
         winAndLeave();
@@ -227,19 +215,19 @@ TEST_F(Roads, TheStoryIsBoughtItemByItemAndPlayedToTheWedding) {
     EXPECT_EQ(loaded(), "Main 22");
 
     quitAndComeBack();
-    EXPECT_EQ(coins(), 0) << "three wins made up the price of the six items, and chapters pay nothing";
+    EXPECT_EQ(coins(), 0) << "two wins made up the price of the six items, and chapters pay nothing";
     EXPECT_EQ(LoveStoryLevelPackManager::Instance->getHighestPurchasedIndex(), 5);
-    pressTwice("Story");
+    press("Story");
     EXPECT_EQ(loaded(), "Story 6");
-    pressTwice("NoThanks");
+    press("NoThanks");
     EXPECT_EQ(loaded(), "Main 22");
 }
 
 TEST_F(Roads, TheCrateChallengeIsUnlockedByVideoAndLastsSixRounds) {
-    startAt(8);
+    startAt(9);
     fillProgression(10);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::CrateChallenge);
-    pressTwice("Continue");
+    press("Continue");
     player.awaitLevel();
     EXPECT_EQ(playPack(), (Names{"Crate 1", "Crate 2", "Crate 3", "Crate 4", "Crate 5", "Crate 6"}));
     EXPECT_EQ(videosShown(), 1);
@@ -251,14 +239,14 @@ TEST_F(Roads, TheCrateChallengeIsUnlockedByVideoAndLastsSixRounds) {
 }
 
 TEST_F(Roads, TheSquidChallengeIsFreeAndItsLastRoundWaitsInTheStore) {
-    startAt(14);
+    startAt(15);
     fillProgression(16);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::SquidChallenge);
-    pressTwice("Continue");
+    press("Continue");
     player.awaitLevel();
     EXPECT_EQ(playPack(), (Names{"Squid 1", "Squid 2"}));
     openStore("ChallengesTab");
-    pressTwice("Continue");
+    press("Continue");
     EXPECT_EQ(playPack(), Names{"Squid 3"});
     EXPECT_EQ(videosShown(), 0);
 
@@ -272,15 +260,17 @@ TEST_F(Roads, ThePhotoShootGoesOnFromItsTeaserAndThenCycles) {
     startAt(22);
     fillProgression(23);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::WeddingPhotoShoot);
-    pressTwice("Continue");
+    press("Continue");
     player.awaitLevel();
     EXPECT_EQ(playPack(), Names{"Photo 2"});
     EXPECT_EQ(videosShown(), 1);
 
     quitAndComeBack();
     EXPECT_EQ(ticks(openStore("ChallengesTab")->challengesPanel), "--x");
-    press("Photo");
-    pressTwice("Continue");
+    // A single tap puts the photo shoot in focus; a second would play it.
+    tap(Player::reachableButton("Photo")->rectTransform().screenCenter());
+    settle();
+    press("Continue");
     EXPECT_EQ(playPack(), (Names{"Photo 1", "Photo 2"}));
     EXPECT_EQ(challenges().numberOfCompletedWeddingPhotoShotLevels, 4);
     EXPECT_EQ(videosShown(), 0);
@@ -291,10 +281,10 @@ TEST_F(Roads, ADeclinedChallengeIsUnlockedFromTheStoreAndLeftHalfway) {
     startAt(10);
     fillProgression(10);
     await<SpecialLevelAdUI>();
-    pressTwice("NoThanks");
+    press("NoThanks");
     EXPECT_TRUE(isStoreMarked());
-    pressTwice("Store");
-    pressTwice("Continue");
+    press("Store");
+    press("Continue");
     EXPECT_EQ(videosShown(), 1);
     player.winLevel();
     doubleTap(find<Button>(await<BlendShapeCompleteUI>()->exitButtonPanel));
@@ -306,7 +296,7 @@ TEST_F(Roads, ADeclinedChallengeIsUnlockedFromTheStoreAndLeftHalfway) {
 TEST_F(Roads, AnOldLevelIsWonAgainWithoutMovingTheMainLineOrPaying) {
     startAt(9);
     openStore("VipTab");
-    pressTwice("Levels");
+    press("Levels");
     player.wait(1);
     doubleTap(findComponents<LevelSelectionButton>()[5]);
     EXPECT_EQ(loaded(), "Main 6");
@@ -331,12 +321,12 @@ TEST_F(Roads, EveryStoreTabAndTheSettingsOpenAndClose) {
         press(tab);
         EXPECT_THAT(findComponents<UIStorePanel>(), testing::ElementsAre(panel)) << tab;
     }
-    pressTwice("NoThanks");
+    press("NoThanks");
     EXPECT_EQ(loaded(), "Main 9");
 
-    pressTwice("Settings");
+    press("Settings");
     EXPECT_EQ(findComponents<SettingsDialogUI>().count(), 1);
-    pressTwice("Continue");
+    press("Continue");
     EXPECT_FALSE(findComponent<SettingsDialogUI>());
     player.winLevel();
 }
