@@ -101,14 +101,14 @@ TEST_F(Packs, AProgressionLeadsToItsPackWhichAVideoUnlocks) {
 }
 
 TEST_F(Packs, ABoostCompletesAChallengesProgressionAndAdvertisesThatChallenge) {
-    bootAt(6, {{8, carrier("crate_challenge")}});
+    bootAt(7, {{8, carrier("crate_challenge")}});
     winAndSettle();
     player.press("Continue");
     ASSERT_TRUE(playUntil([] { return static_cast<bool>(game().ui.as<SpecialLevelAdUI>()); }));
     settle();
     EXPECT_EQ(game().ui.as<SpecialLevelAdUI>()->title->get<Text>()->text, "Crate Challenge");
     press("NoThanks");
-    EXPECT_EQ(loaded(), "Main 7");
+    EXPECT_EQ(loaded(), "Main 8");
 }
 
 TEST_F(Packs, ExactPercentagesAreNotRoundedUp) {
