@@ -44,13 +44,13 @@ IntVec2 LevelGenerator::Context::origin() const {
 }
 
 Ref<Object> LevelGenerator::Context::place(const Ref<Object>& prefab, Vec3 position) const {
-    const Ref<Object> instance = levelGenerator.InstantiatePrefab(prefab, *this, true);
+    Ref<Object> instance = levelGenerator.InstantiatePrefab(prefab, *this, true);
     instance->transform().setPositionAndRotation(position, prefab->transform().rotation());
     return instance;
 }
 
 Ref<Object> LevelGenerator::InstantiatePrefab(const Ref<Object>& prefab, const Context&, bool shouldTag) const {
-    const Ref<Object> instance = instantiate(prefab, transform());
+    Ref<Object> instance = instantiate(prefab, transform());
     instance->setName(prefab->name());
     if (shouldTag) instance->tag = generatedObjectTag;
     return instance;

@@ -23,7 +23,7 @@ Vec3 onTrack(Vec2 point) {
 }
 
 Ref<Object> placeBent(const Ref<Object>& prefab, Vec2 point, const Context& context) {
-    const Ref<Object> instance = context.place(prefab, onTrack(point));
+    Ref<Object> instance = context.place(prefab, onTrack(point));
     context.levelGenerator.bend(*instance);
     return instance;
 }

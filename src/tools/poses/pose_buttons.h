@@ -10,7 +10,7 @@ class PosesManagerController;
 /// An active copy of a list's hidden sample button, beside it.
 template <class T>
 Ref<T> copyButton(const Ref<T>& sample) {
-    const Ref<T> button = instantiate(sample, sample->transform().parent());
+    Ref<T> button = instantiate(sample, sample->transform().parent());
     button->object().setActive(true);
     return button;
 }

@@ -16,7 +16,7 @@ COMPONENT(PoseDataSetter, Component,
                  three, four, AssociatePoseDataSetter2, AssociatePoseDataSetter3, AssociatePoseDataSetter4));
 
 Ref<TagMonitor> TagMonitor::find() {
-    const auto monitor = load<TagMonitor>("KaltuDev/PoseDatas/TagMonitor");
+    auto monitor = load<TagMonitor>("KaltuDev/PoseDatas/TagMonitor");
     if (!monitor) {
         logInfo(
             "Please send the contents of <<SendToResources>> folder to your project's <<Resouces>> folder. If you "
