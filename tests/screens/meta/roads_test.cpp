@@ -119,6 +119,25 @@ TEST_F(Roads, AVideoMultipliesAWinsCoinsOnce) {
     EXPECT_EQ(loaded(), "Main 6");
 }
 
+TEST_F(Roads, TheFirstPassFillsTheVipTrackBetweenThePacksProgressions) {
+    startAt(1);
+    Names shown;
+    while (!game().isSpecialLevelLoaded() && game().levelIndex <= game().maxLevelIndex) {
+        const int index = game().levelIndex;
+        winAndLeave();
+        if (!game().ui.as<VIPRewardUI>()) {
+            player.findWayBack();
+            continue;
+        }
+        const RewardManager& rewards = *RewardManager::Instance;
+        shown.push_back(formatText("{} {}%", index, rewards.currentRewardPercentage));
+        press(rewards.isRewardAvailable() ? "Continue" : "Boost");
+        player.awaitLevel();
+    }
+    EXPECT_EQ(loaded(), "VIP 1");
+    EXPECT_EQ(shown, (Names{"3 10%", "4 40%", "8 70%", "11 100%"}));
+}
+
 TEST_F(Roads, TheVipTrackIsFilledClaimedAndPlayedToItsEnd) {
     startAt(25);
     for (int reward = 1; reward <= 3; ++reward) {
