@@ -1,4 +1,5 @@
-// quellor-playthrough: boots the real game on a fresh save and has the automatic player win its levels.
+// quellor-playthrough: boots the real game on a fresh save and has the automatic player win its levels, all of them
+// unless told otherwise.
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -121,7 +122,9 @@ void play(const Options& options, const std::filesystem::path& save, const std::
 int main(int argc, char** argv) {
     using namespace quellor;
     Options options;
-    CLI::App app("Plays Quellor by touch alone, and fails on any logged error or level that it cannot win.");
+    CLI::App app(
+        "Plays Quellor by touch alone, and fails on any logged error or level that it cannot win. Without options it "
+        "plays every shipped level, and fails when one of them was never won.");
     app.add_option("--levels", options.levels, "Only this part of the main line, as A-B, declining every offer")
         ->delimiter('-');
     app.add_option("--level", options.level, "One level template to play instead, as levels/name");
