@@ -14,11 +14,10 @@
 namespace quellor {
 namespace {
 
-/// Fields that hold as text the name of something which the game looks up only when it is used.
+// Fields that hold as text the name of something which the game looks up only when it is used.
 constexpr std::string_view SOUND_NAME_FIELD = "soundName";
 constexpr std::string_view LEVEL_PATH_FIELD = "levelPrefabPath";
-
-constexpr std::string_view REMINDER_FIELD = "text";
+constexpr std::string_view REMINDER_FIELD = "text";  ///< Of a `ContextualNotification`, with emojis after a sign.
 constexpr char EMOJI_SIGN = '#';
 
 constexpr std::string_view STRINGS_FOLDER = "strings/";
@@ -56,8 +55,9 @@ void checkEntry(const Node& entry) {
     const Node* first = entry.find(locales.front().code);
     for (const Locale& locale : locales) {
         const Node* text = entry.find(locale.code);
-        if (!text || text->asText().empty())
+        if (!text || text->asText().empty()) {
             entry.fail(formatText("\"{}\" has no text for {}", entry.key, locale.code));
+        }
         if (first && placeholders(text->text) != placeholders(first->text)) {
             text->fail(formatText("\"{}\" has other placeholders than in {}", entry.key, locales.front().code));
         }
