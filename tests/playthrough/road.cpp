@@ -50,6 +50,11 @@ std::vector<std::pair<std::string, List<Ref<LevelDefinition>>>> gameLists() {
     return lists;
 }
 
+void tell(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
 /// "Story 3", or "Main 7".
 std::string placeOf(const Level& level) {
     return formatText("{} {}", level.isSpecialLevel ? level.specialLevelPackName : "Main", level.levelIndex);
@@ -92,9 +97,7 @@ void Road::playOne() {
     const std::string place = placeOf(*game().level), name = levelName(*game().level);
     const float began = Time::realNow();
     const char* outcome = player.winLevel() ? "won in" : "left after";
-    std::puts(formatText("level {:2} {:10} {:24} {} {:4.1f} s", index, place, name, outcome, Time::realNow() - began)
-                  .c_str());
-    std::fflush(stdout);
+    tell(formatText("level {:2} {:10} {:24} {} {:4.1f} s", index, place, name, outcome, Time::realNow() - began));
     player.goOn();
     if (!special && game().levelIndex <= index) throwError("Winning level {} did not move the main line on", index);
 }
@@ -108,6 +111,7 @@ void Road::runErrands() {
     if (!isWelcomeBackOn) {
         // A tester turns the welcome back on, and starts the game again for it to count this launch.
         player.switchOnInConsole("welcomeBackText");
+        tell("The welcome back is switched on in the debug console, and the game started again");
         relaunch(std::chrono::minutes(1));
         isWelcomeBackOn = true;
     }
@@ -154,6 +158,7 @@ void Road::visitTheStore(std::string_view tab) {
 }
 
 void Road::comeBackInTheSeason() {
+    tell("The game is left for six hours, in the Christmas season");
     relaunch(SIX_HOURS_AWAY);
     if (!player.waitUntil([] { return static_cast<bool>(findComponent<SeasonalRewardModal>()); }, 5))
         throwError("Nobody was welcomed back");
