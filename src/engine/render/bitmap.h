@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -10,6 +12,10 @@
 namespace engine {
 
 /// Pixels in memory: four bytes each (red, green, blue, straight alpha), rows from the bottom up.
+/// The numbers in an attribute of an SVG document's root element, zero for those that are missing; nothing when the
+/// attribute is not there.
+std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name);
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -19,7 +25,7 @@ public:
     static Bitmap load(const std::string& file);
     /// Draws an SVG file as large as fits the given size, keeping its proportions.
     static Bitmap loadSvg(const std::string& file, int width, int height);
-    /// As `load`, for a file in memory; `name` is for the error.
+    /// As `load`, for a PNG or JPEG file in memory; `name` is for the error.
     static Bitmap decode(std::span<const uint8_t> encoded, const std::string& name);
 
     int width() const { return columns; }

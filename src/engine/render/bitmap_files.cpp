@@ -1,8 +1,11 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/render/bitmap.h"
@@ -39,6 +42,64 @@ Stream streamInto(std::vector<uint8_t>& bytes) {
     return stream;
 }
 
+/// Far more than any picture's coordinates, and far less than a float's square can hold.
+constexpr double LARGEST_SVG_NUMBER = 1e6;
+
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open()) throw std::runtime_error(fmt::format("{}: cannot read the image: there is no such file", file));
+    if (in.bad()) throw std::runtime_error(fmt::format("{}: cannot read the image", file));
+    return bytes;
+}
+
+bool isPositive(float number) {
+    return number > 0 && std::isfinite(number);
+}
+
+/// Whether a number in the document is too large to draw with. Colours and names are skipped.
+bool hasHugeNumber(std::string_view document) {
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#'; };
+    for (size_t at = 0; at < document.size(); ++at) {
+        const bool starts = std::isdigit(static_cast<unsigned char>(document[at])) || document[at] == '.';
+        if (!starts || (at > 0 && (isNamePart(document[at - 1]) || document[at - 1] == '.'))) continue;
+        double number = 0;
+        const auto [end, error] = std::from_chars(document.data() + at, document.data() + document.size(), number);
+        if (error == std::errc::result_out_of_range || (error == std::errc() && std::abs(number) > LARGEST_SVG_NUMBER))
+            return true;
+        if (error == std::errc()) at = size_t(end - document.data()) - 1;
+    }
+    return false;
+}
+
+/// The decoder loses memory over an SVG document whose root element or size it cannot make out, and crashes on some
+/// numbers that it cannot square, so such a document is refused first.
+void requireSvgRoot(std::string_view document, const std::string& name) {
+    const size_t start = document.find("<svg");
+    if (start == std::string_view::npos) return;
+    if (hasHugeNumber(document)) {
+        throw std::runtime_error(
+            fmt::format("{}: cannot read the image: it has a number beyond {}", name, LARGEST_SVG_NUMBER));
+    }
+    static const std::regex ROOT(R"(<svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*"[^"<>]*")*\s*)");
+    const size_t end = document.find('>', start);
+    // It reads the document as text that ends at the first zero byte.
+    if (end == std::string_view::npos || document.find('\0') != std::string_view::npos ||
+        !std::regex_match(document.begin() + start, document.begin() + end, ROOT)) {
+        throw std::runtime_error(fmt::format("{}: cannot read the image: its root element is damaged", name));
+    }
+    const std::optional<Vec4> width = svgRootAttribute(document, "width");
+    const std::optional<Vec4> height = svgRootAttribute(document, "height");
+    const std::optional<Vec4> box = svgRootAttribute(document, "viewBox");
+    const bool sized = width || height ? width && height && isPositive(width->x) && isPositive(height->x)
+                                       : box && isPositive(box->z) && isPositive(box->w);
+    if (!sized) throw std::runtime_error(fmt::format("{}: cannot read the image: its root has no size", name));
+}
+
+Bitmap loadFromMemory(std::string_view encoded, const std::string& name) {
+    return fromLoaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), name);
+}
+
 std::vector<uint8_t> encode(const Bitmap& image, auto save) {
     Bitmap topDown = image.flippedVertically();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.bytes().data(), image.width(), image.height(), 32,
@@ -52,19 +113,40 @@ std::vector<uint8_t> encode(const Bitmap& image, auto save) {
 
 }  // namespace
 
+std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name) {
+    const size_t start = std::min(svg.find("<svg"), svg.size());
+    std::string tag(svg.substr(start, svg.find('>', start) - start));
+    std::ranges::replace(tag, '\n', ' ');
+    const size_t found = tag.find(fmt::format(" {}=\"", name));
+    if (found == std::string::npos) return std::nullopt;
+    Vec4 numbers;
+    std::istringstream(tag.substr(found + name.size() + 3)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+    return numbers;
+}
+
 Bitmap Bitmap::load(const std::string& file) {
-    return fromLoaded(IMG_Load(file.c_str()), file);
+    const std::string bytes = readBytes(file);
+    requireSvgRoot(bytes, file);
+    return loadFromMemory(bytes, file);
 }
 
 Bitmap Bitmap::loadSvg(const std::string& file, int width, int height) {
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    const std::string bytes = readBytes(file);
+    requireSvgRoot(bytes, file);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);
     return fromLoaded(loaded, file);
 }
 
 Bitmap Bitmap::decode(std::span<const uint8_t> encoded, const std::string& name) {
-    return fromLoaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), name);
+    // The decoder would take anything that it recognises, an SVG document too.
+    static constexpr std::string_view PNG_START = "\x89PNG\r\n\x1a\n", JPEG_START = "\xff\xd8\xff";
+    const std::string_view start(reinterpret_cast<const char*>(encoded.data()), std::min<size_t>(encoded.size(), 8));
+    if (!start.starts_with(PNG_START) && !start.starts_with(JPEG_START)) {
+        throw std::runtime_error(fmt::format("{}: cannot read the image: it is neither a PNG nor a JPEG file", name));
+    }
+    return loadFromMemory({reinterpret_cast<const char*>(encoded.data()), encoded.size()}, name);
 }
 
 std::vector<uint8_t> Bitmap::encodePng() const {

@@ -16,18 +16,6 @@ namespace {
 constexpr float SHARP_SIDE = 1024;
 constexpr float SMALLEST_SCALE = 1.f / 16;
 
-/// The numbers in an attribute of the root element; zero for those that are not there.
-Vec4 rootAttribute(const std::string& svg, const std::string& name) {
-    const size_t start = std::min(svg.find("<svg"), svg.size());
-    std::string tag = svg.substr(start, svg.find('>', start) - start);
-    std::ranges::replace(tag, '\n', ' ');
-    const size_t found = tag.find(" " + name + "=\"");
-    Vec4 numbers;
-    if (found == std::string::npos) return numbers;
-    std::istringstream(tag.substr(found + name.size() + 3)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
-    return numbers;
-}
-
 /// The next of ... 1/2, 3/4, 1, 3/2, 2 ..., so that a widget that grows needs few pictures.
 float roundUpScale(float scale) {
     const float octave = std::exp2(std::ceil(std::log2(std::max(scale * 0.999f, SMALLEST_SCALE))));
@@ -75,9 +63,10 @@ Sprite::Sprite(const std::filesystem::path& file) {
     svgFile = file;
     const std::string svg = readFile(file);
     if (svg.find("</svg>") == std::string::npos) throwError("expected a whole SVG document");
-    naturalSize = {rootAttribute(svg, "width").x, rootAttribute(svg, "height").x};
+    naturalSize = {svgRootAttribute(svg, "width").value_or(Vec4()).x,
+                   svgRootAttribute(svg, "height").value_or(Vec4()).x};
     if (!(naturalSize.x > 0 && naturalSize.y > 0)) naturalSize = Bitmap::load(file).size();
-    borders = rootAttribute(svg, "data-border");
+    borders = svgRootAttribute(svg, "data-border").value_or(Vec4());
     if (borders != glm::abs(borders) || borderScale(borders, naturalSize) < 1) {
         throwError("the borders do not fit into the picture");
     }
