@@ -77,8 +77,10 @@ bool Settings::flush() {
     if (file.empty() || (!unsaved.removeAll && unsaved.values.empty())) return true;
     return guarded(formatText("Could not save the game to {}: ", file.string()), [this] {
         fs::create_directories(fs::absolute(file).parent_path());
+        if (flushWatcher) flushWatcher(false);
         save_file::write(file, unsaved);
         unsaved = {};
+        if (flushWatcher) flushWatcher(true);
     });
 }
 

@@ -29,6 +29,9 @@ public:
     /// Saves all changes or none. A failure is logged and answers false; the next flush tries again.
     bool flush();
 
+    /// Told as a flush begins to write (false), and once it has written (true).
+    std::function<void(bool written)> flushWatcher;
+
     void OnPause(bool paused) override;
     void OnShutdown() override { flush(); }
 
