@@ -48,7 +48,7 @@ void LoveStoryLevelPackManager::applyPriceExperiments() {
 
 int LoveStoryLevelPackManager::getHighestAccessibleLevelIndex() {
     applyPriceExperiments();
-    int budget = CurrencyManager::Instance->count;
+    int64_t budget = CurrencyManager::Instance->count;  // A damaged save may hold the lowest count.
     int highest = -1;
     for (const Ref<ItemModel>& item : items) {
         if (item->DidPurchaseItem) continue;
