@@ -64,6 +64,14 @@ protected:
         settle();
     }
 
+    /// Takes what the screen offers, a boost, a reward or a pack, as the playthrough does, and plays on to where it
+    /// leads.
+    void takeTheOffer() {
+        player.takeOffers = true;
+        player.goOn();
+        player.takeOffers = false;
+    }
+
     /// Wins main-line levels, declining boosts, until the one at `carrier` is behind.
     void fillProgression(int carrier) {
         while (winAndLeave(), game().levelIndex <= carrier) {
@@ -131,8 +139,7 @@ TEST_F(Roads, TheFirstPassFillsTheVipTrackBetweenThePacksProgressions) {
         }
         const RewardManager& rewards = *RewardManager::Instance;
         shown.push_back(formatText("{} {}%", index, rewards.currentRewardPercentage));
-        press(rewards.isRewardAvailable() ? "Continue" : "Boost");
-        player.awaitLevel();
+        takeTheOffer();
     }
     EXPECT_EQ(loaded(), "VIP 1");
     EXPECT_EQ(shown, (Names{"3 10%", "4 40%", "8 70%", "11 100%"}));
@@ -145,8 +152,7 @@ TEST_F(Roads, TheVipTrackIsFilledClaimedAndPlayedToItsEnd) {
         for (int wins = 1; wins <= 4; ++wins) {
             winUntilTheTrackShows();
             ASSERT_FLOAT_EQ(RewardManager::Instance->currentRewardPercentage, 30.f * wins - 20);
-            press(wins < 4 ? "Boost" : "Continue");
-            player.awaitLevel();
+            takeTheOffer();
         }
         const int earned = coins(), levelIndex = game().levelIndex;
         EXPECT_EQ(loaded(), formatText("VIP {}", reward));
@@ -188,8 +194,7 @@ TEST_P(PackRoads, LeadFromTheProgressionThroughOneVideoToEveryLevel) {
     fillProgression(road.carrier);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, road.ad);
     EXPECT_EQ(coins(), 50 * mainLineWins);
-    press("Continue");
-    player.awaitLevel();
+    takeTheOffer();
     EXPECT_EQ(playPack(), road.levels);
     EXPECT_EQ(videosShown(), 1);
     EXPECT_EQ(ticks(findComponent<SpecialLevelPackStorePanel>()), "xxxx");
@@ -224,8 +229,10 @@ TEST_F(Roads, TheStoryIsBoughtItemByItemAndPlayedToTheWedding) {
     for (const int price : {900, 150, 200, 200, 250, 300}) {
         ASSERT_EQ(loaded(), formatText("Story {}", ++chapter));
         const int before = coins();
-        // The first tap buys, and the second must not press the video's button that takes the price's place.
-        press("Continue");
+        // The player buys the item with a double tap, whose second tap must not press the video's button that takes
+        // the price's place.
+        player.makeMove();
+        settle();
         EXPECT_EQ(coins(), before - price);
         EXPECT_EQ(videosShown(), chapter - 1);
         winAndLeave();
@@ -246,8 +253,7 @@ TEST_F(Roads, TheCrateChallengeIsUnlockedByVideoAndLastsSixRounds) {
     startAt(9);
     fillProgression(10);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::CrateChallenge);
-    press("Continue");
-    player.awaitLevel();
+    takeTheOffer();
     EXPECT_EQ(playPack(), (Names{"Crate 1", "Crate 2", "Crate 3", "Crate 4", "Crate 5", "Crate 6"}));
     EXPECT_EQ(videosShown(), 1);
 
@@ -261,8 +267,7 @@ TEST_F(Roads, TheSquidChallengeIsFreeAndItsLastRoundWaitsInTheStore) {
     startAt(15);
     fillProgression(16);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::SquidChallenge);
-    press("Continue");
-    player.awaitLevel();
+    takeTheOffer();
     EXPECT_EQ(playPack(), (Names{"Squid 1", "Squid 2"}));
     openStore("ChallengesTab");
     press("Continue");
@@ -279,8 +284,7 @@ TEST_F(Roads, ThePhotoShootGoesOnFromItsTeaserAndThenCycles) {
     startAt(22);
     fillProgression(23);
     EXPECT_EQ(await<SpecialLevelAdUI>()->specialLevelAd, Ad::WeddingPhotoShoot);
-    press("Continue");
-    player.awaitLevel();
+    takeTheOffer();
     EXPECT_EQ(playPack(), Names{"Photo 2"});
     EXPECT_EQ(videosShown(), 1);
 
