@@ -1,8 +1,10 @@
 #include "playthrough/road.h"
 
 #include <cstdio>
+#include <set>
 
 #include "game/catalogue/level_definition_list.h"
+#include "game/util/any_transform.h"
 #include "game/util/transform_utils.h"
 #include "screens/level/ui_gameplay.h"
 #include "screens/meta/packs/challenges_level_pack_manager.h"
@@ -27,13 +29,20 @@ GameManager& game() {
 /// Each list that the game was given, with the entries it names, in order.
 std::vector<std::pair<std::string, List<Ref<LevelDefinition>>>> gameLists() {
     std::vector<std::pair<std::string, List<Ref<LevelDefinition>>>> lists;
-    const auto entriesOf = [](const Ref<Component>& root) { return findAll<LevelDefinition>(root, 2, true); };
     const GameManager& manager = game();
-    for (const auto& [name, list] : {std::pair{"main line", manager.levels},
-                                     {"reshuffled 1", manager.levelsCompatibilityV4Seed1},
-                                     {"reshuffled 2", manager.levelsCompatibilityV4Seed2},
-                                     {"reshuffled 3", manager.levelsCompatibilityV4Seed3}}) {
-        if (list) lists.emplace_back(name, entriesOf(list));
+    // The main line in each of its variants, and the reshuffled lists that follow it.
+    std::set<const Object*> seen;
+    for (const AnyTransform list :
+         {AnyTransform(manager.levels), AnyTransform(manager.levelsAcompatibilityV0),
+          AnyTransform(manager.levelsBcompatibilityV0), AnyTransform(manager.levelsAcompatibilityV1),
+          AnyTransform(manager.levelsBcompatibilityV1), AnyTransform(manager.levelsCompatibilityV2),
+          AnyTransform(manager.levelsForVaryingProgression),
+          AnyTransform(manager.levelsForVaryingProgressionAndMildLovePoses),
+          AnyTransform(manager.levelsWithWeddingPhotoShoot), AnyTransform(manager.levelsCompatibilityV4Seed1),
+          AnyTransform(manager.levelsCompatibilityV4Seed2), AnyTransform(manager.levelsCompatibilityV4Seed3)}) {
+        if (!list || !seen.insert(&list->object()).second) continue;
+        const std::string name = list->object().name();
+        lists.emplace_back(name.substr(0, name.find("(Clone)")), findAll<LevelDefinition>(list, 2, true));
     }
     for (const Ref<SpecialLevelPackManager>& pack : findComponents<SpecialLevelPackManager>()) {
         lists.emplace_back(pack->name, List<Ref<LevelDefinition>>(pack->definitions.begin(), pack->definitions.end()));
