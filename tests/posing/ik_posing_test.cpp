@@ -91,7 +91,7 @@ TEST_F(IkPosing, TheCircleTurnsGreenAndSnapsTheLimbWhenItIsLetGoNearItsTarget) {
     play();
     const auto circle = spawn<GuidePointSprite>(R"(
 base: ui/canvas
-children: {Circle: {components: [Image, GuidePointSprite: {progressGradient: [[0, "#00ff00"], [1, "#ff0000"]]}]}}
+children: {Circle: {components: [Image: {takesPointer: false}, GuidePointSprite: {progressGradient: [[0, "#00ff00"], [1, "#ff0000"]]}]}}
 )");
     circle->guidePoint = point;
     circle->followedTransform = point->controlPoint;

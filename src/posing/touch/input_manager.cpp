@@ -1,6 +1,7 @@
 #include "posing/touch/input_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/pointer.h"
 #include "game/flow/game_manager.h"
 #include "game/switches/feature_flags.h"
 #include "game/util/transform_utils.h"
@@ -14,6 +15,13 @@ namespace {
 bool isBlockedByOfflineScreen() {
     return FeatureFlags::Instance && flags().strictNoWifi && flags().wifiRequired &&
            InternetRequiredUI::isInternetRequiredUiDisplayed && TransformUtils::findInScene<InternetRequiredUI>(3);
+}
+
+/// A dialog or another screen over the level takes the press, rather than the level's own widgets or the in-level
+/// screen, whose circles, bubbles and hints are part of playing.
+bool isCoveredByScreen(const Transform& level, Vec2 point) {
+    const Ref<Graphic> cover = widgetAt(point);
+    return cover && !cover->transform().isWithin(level) && !findParent<UIGameplay>(cover);
 }
 
 }  // namespace
@@ -37,7 +45,8 @@ void InputManager::OnUpdate() {
 void InputManager::handleTouch(const Touch& touch) {
     fingerId = touch.fingerId;
     if (touch.phase == TouchPhase::Began) {
-        if (!inputEnabled || isBlockedByOfflineScreen()) return;
+        if (!inputEnabled || isBlockedByOfflineScreen() || isCoveredByScreen(transform().root(), touch.position))
+            return;
         startTouch = endTouch = touch.position;
         setTouchDown(true);
     }

@@ -8,7 +8,8 @@ struct Touch;
 
 namespace quellor {
 
-/// Turns the device's touches into two events for the level that carries it.
+/// Turns the device's touches into two events for the level that carries it. A touch that begins on a dialog or
+/// another screen over the level is not the level's.
 class InputManager : public Component {
 public:
     Vec2 endTouch;    ///< The last screen position handled. With one finger, move listeners still see the one before.
