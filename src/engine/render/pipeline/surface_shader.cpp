@@ -61,19 +61,19 @@ float wrapped(float facing) {
 
 float sunVisibility() {
 #if SHADOWED
-    // A tent five texels wide, gathered in nine bilinear taps.
+    // A tent three texels wide, gathered in four bilinear taps. A software driver spends most of a frame on these.
     vec2 texel = shadowPosition.xy * float(SHADOW_SIZE) + 0.5;
     vec2 t = fract(texel), corner = texel - t - 0.5;
-    vec2 weights[3] = vec2[](4.0 - 3.0 * t, vec2(7.0), 1.0 + 3.0 * t);
-    vec2 taps[3] = vec2[]((3.0 - 2.0 * t) / weights[0] - 2.0, (3.0 + t) / weights[1], t / weights[2] + 2.0);
+    vec2 weights[2] = vec2[](3.0 - 2.0 * t, 1.0 + 2.0 * t);
+    vec2 taps[2] = vec2[]((2.0 - t) / weights[0] - 1.0, t / weights[1] + 1.0);
     float seen = 0.0;
-    for (int x = 0; x < 3; ++x) {
-        for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
             vec2 at = (corner + vec2(taps[x].x, taps[y].y)) / float(SHADOW_SIZE);
             seen += weights[x].x * weights[y].y * texture(shadowMap, vec3(at, min(shadowPosition.z, 1.0)));
         }
     }
-    return mix(1.0, seen / 144.0, shadowStrength);
+    return mix(1.0, seen / 16.0, shadowStrength);
 #else
     return 1.0;
 #endif
