@@ -2,7 +2,8 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
+
+#include <ctime>
 
 #include <fstream>
 #include <optional>
@@ -60,14 +61,31 @@ double growthPercent(double first, double last) {
     return first > 0 ? (last / first - 1) * 100 : last > 0 ? 100 : 0;
 }
 
-/// In seconds: how much longer the first picture of the level takes than the next, for which all is on the driver.
-double timeFirstPicture(Graphics& graphics) {
-    const double began = wallSeconds();
-    benchmark::DoNotOptimize(graphics.screenshot());
-    const double between = wallSeconds();
-    benchmark::DoNotOptimize(graphics.screenshot());
-    return std::max(0., 2 * between - began - wallSeconds());
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
+
+/// In seconds: how much more of the main thread's time the first picture of the level takes than the next, for
+/// which all is on the driver. Time on the processor, since the wall clock of a busy machine wavers more than that.
+double timeFirstPicture(Graphics& graphics) {
+    const double began = threadSeconds();
+    benchmark::DoNotOptimize(graphics.screenshot());
+    const double between = threadSeconds();
+    benchmark::DoNotOptimize(graphics.screenshot());
+    return std::max(0., 2 * between - began - threadSeconds());
+}
+
+/// The longest of some times, and where it was.
+struct Longest {
+    double seconds = 0;
+    std::string where;
+
+    void add(double time, const std::string& place) {
+        if (time > seconds) *this = {time, place};
+    }
+};
 
 void playLevelChanges(benchmark::State& state) {
     ShippedGame game({}, {.unhurriedLoads = true});
@@ -75,8 +93,8 @@ void playLevelChanges(benchmark::State& state) {
     Graphics& graphics = service<Graphics>();
     // The game draws from its first frame on, so its shaders are ready before the first change.
     timeFirstPicture(graphics);
-    double longestStall = 0;
-    double longestUpload = 0;
+    Longest stall;
+    Longest upload;
     std::optional<Census> first;
     std::string firstLevel;
     int changes = 0;
@@ -89,8 +107,9 @@ void playLevelChanges(benchmark::State& state) {
             frames.restart();
             game.player.goOn();
             ++changes;
-            longestStall = std::max(longestStall, frames.longest);
-            longestUpload = std::max(longestUpload, timeFirstPicture(graphics));
+            const std::string level = levelName(*GameManager::Instance->level);
+            stall.add(frames.longest, level);
+            upload.add(timeFirstPicture(graphics), level);
             if (changes == FIRST_SAMPLE) {
                 first = Census();
                 firstLevel = levelName(*GameManager::Instance->level);
@@ -100,8 +119,9 @@ void playLevelChanges(benchmark::State& state) {
     if (!game.firstError.empty()) return state.SkipWithError(game.firstError.c_str());
     const Census last;
     state.counters["changes"] = changes;
-    state.counters["stall_ms"] = longestStall * 1000;
-    state.counters["upload_ms"] = longestUpload * 1000;
+    state.counters["stall_ms"] = stall.seconds * 1000;
+    state.counters["upload_ms"] = upload.seconds * 1000;
+    state.SetLabel(formatText("the longest stall on the way to {}, upload in {}", stall.where, upload.where));
     state.counters["peak_MB"] = memoryStatus("VmHWM");
     state.counters["heap_MB"] = last.heapMB;
     state.counters["heap_%"] = growthPercent(first->heapMB, last.heapMB);
