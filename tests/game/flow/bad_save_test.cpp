@@ -7,7 +7,7 @@
 
 #include "engine/assets/content_files.h"
 #include "engine/storage/settings.h"
-#include "playthrough/player.h"
+#include "playthrough/monkey.h"
 #include "screens/meta/currency/currency_manager.h"
 #include "support/game_test.h"
 
@@ -54,6 +54,22 @@ protected:
 
     static int coins() { return CurrencyManager::Instance->getCurrencyCount(); }
 
+    struct Extreme {
+        int whole;
+        float real;
+    };
+
+    /// Gives each whole or real number of the save the value that `pick` answers for it.
+    void writeEveryNumber(const save_file::Values& numbers, const std::function<Extreme()>& pick) const {
+        save_file::Changes changes;
+        for (const auto& [key, value] : numbers) {
+            const Extreme extreme = pick();
+            if (std::holds_alternative<int>(value)) changes.values[key] = extreme.whole;
+            if (std::holds_alternative<float>(value)) changes.values[key] = extreme.real;
+        }
+        save_file::write(file, changes);
+    }
+
     void saveProgress(int level, int coinCount) {
         settings().setInt(GameManager::LEVEL_INDEX_KEY, level);
         settings().setInt(CurrencyManager::CURRENCY_COUNT_CONFIG, coinCount);
@@ -94,31 +110,35 @@ TEST_F(BadSave, AReadOnlySaveIsPlayedOnAndReportedAsUnsaved) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-/// Every number that the game saves while it plays its first levels, with each set to 0, -1 and the ends of its
-/// range: the game must still boot and let a level be won.
+/// Every number that the game saves while it plays its first levels and the monkey plays on, all at 0, -1 or an end
+/// of their range, then mixed: the game must still boot and let a level be won.
 TEST_F(BadSave, EverySavedNumberAtTheEndsOfItsRangeStillGivesAWinnableLevel) {
+    Player monkey;
+    monkey.random = Random(7);
+    scrambleSave(monkey.random);
     boot();
     winALevel();
     winALevel();
+    playLikeAMonkey(monkey, 20000);
+    winAfterTheMonkey(monkey);
     ASSERT_TRUE(settings().flush());
     const save_file::Values played = save_file::read(file);
     ASSERT_TRUE(played.contains(GameManager::LEVEL_INDEX_KEY) &&
                 played.contains(CurrencyManager::CURRENCY_COUNT_CONFIG));
 
-    const struct {
-        int whole;
-        float real;
-    } extremes[] = {{0, 0}, {-1, -1}, {INT_MIN, -FLT_MAX}, {INT_MAX, FLT_MAX}};
-    for (const auto& [whole, real] : extremes) {
-        SCOPED_TRACE(whole);
-        save_file::Changes changes;
-        for (const auto& [key, value] : played) {
-            if (std::holds_alternative<int>(value)) changes.values[key] = whole;
-            if (std::holds_alternative<float>(value)) changes.values[key] = real;
-        }
-        save_file::write(file, changes);
-        EXPECT_EQ(bootOnTheSave(), std::max(whole, 1)) << "the main line begins at 1";
-        EXPECT_EQ(coins(), whole);
+    constexpr Extreme EXTREMES[] = {{0, 0}, {-1, -1}, {INT_MIN, -FLT_MAX}, {INT_MAX, FLT_MAX}};
+    for (const Extreme& extreme : EXTREMES) {
+        SCOPED_TRACE(extreme.whole);
+        writeEveryNumber(played, [&] { return extreme; });
+        EXPECT_EQ(bootOnTheSave(), std::max(extreme.whole, 1)) << "the main line begins at 1";
+        EXPECT_EQ(coins(), extreme.whole);
+        winALevel();
+    }
+    Random mixing(3);
+    for (int mixture = 0; mixture < 4; ++mixture) {
+        SCOPED_TRACE(mixture);
+        writeEveryNumber(played, [&] { return EXTREMES[mixing.range(0, 4)]; });
+        bootOnTheSave();
         winALevel();
     }
 }
