@@ -36,6 +36,8 @@ constexpr float DRAG_GAIN = 0.25f;
 constexpr float DRAG_STEP = 0.02f;
 constexpr float CLOSE_ENOUGH = 0.004f;
 constexpr int MAX_SCROLLS = 40;
+/// On the settings' sound button, the hidden way to the debug console.
+constexpr int TAPS_THAT_ASK_FOR_THE_CODE = 17;
 
 std::vector<Player::Solver>& solvers() {
     static std::vector<Player::Solver> list;
@@ -225,12 +227,11 @@ bool Player::playFromStore() {
 }
 
 void Player::switchOnInConsole(std::string_view line) {
-    // Seventeen taps on the sound button ask for the access code.
     press("Settings");
     wait(1);
     const Ref<Button> sound = reachableButton("Sound");
     if (!sound) throwError("The settings have no sound button");
-    for (int taps = 0; taps < 17; ++taps) tap(sound->rectTransform().screenCenter());
+    for (int taps = 0; taps < TAPS_THAT_ASK_FOR_THE_CODE; ++taps) tap(sound->rectTransform().screenCenter());
     wait(0.5f);
     for (const char digit : device::phone().debugAccessCode()) press(std::string("Key") + digit);
     if (!waitUntil([] { return static_cast<bool>(findComponent<ProductionDebugConsoleUI>()); }, SCREEN_LIMIT_SECONDS))
