@@ -37,7 +37,7 @@ void dragAndTime(benchmark::State& state, const std::string& level, bool draw) {
     }
     finger.lift();
     game.run.frame(FRAME_SECONDS);
-    if (!game.firstError.empty()) state.SkipWithError(game.firstError.c_str());
+    if (!game.error.message.empty()) state.SkipWithError(game.error.message.c_str());
     state.counters["median_ms"] = times.percentile(50);
     state.counters["p99_ms"] = times.percentile(99);
     // Of the frames, those in which a handle took the finger; a level without handles has 0.

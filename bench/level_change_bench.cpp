@@ -101,7 +101,7 @@ void playLevelChanges(benchmark::State& state) {
     for (auto _ : state) {
         // Levels differ in what they hold, so the census compares the same level, the first time that it comes
         // round again from the 500th change on.
-        while (game.firstError.empty() &&
+        while (game.error.message.empty() &&
                (changes < LEVEL_CHANGES || levelName(*GameManager::Instance->level) != firstLevel)) {
             game.player.winLevel();
             frames.restart();
@@ -116,7 +116,7 @@ void playLevelChanges(benchmark::State& state) {
             }
         }
     }
-    if (!game.firstError.empty()) return state.SkipWithError(game.firstError.c_str());
+    if (!game.error.message.empty()) return state.SkipWithError(game.error.message.c_str());
     const Census last;
     state.counters["changes"] = changes;
     state.counters["stall_ms"] = stall.seconds * 1000;

@@ -40,10 +40,17 @@ std::vector<std::string> shippedLevels() {
     return {levels.begin(), levels.end()};
 }
 
-ShippedGame::ShippedGame(const std::string& level, RunConfig config) : run(std::move(config)) {
-    redirectLog([this](LogLevel severity, const std::string& message) {
-        if (severity == LogLevel::Error && firstError.empty()) firstError = message;
+FirstError::FirstError() {
+    redirectLog([this](LogLevel severity, const std::string& logged) {
+        if (severity == LogLevel::Error && message.empty()) message = logged;
     });
+}
+
+FirstError::~FirstError() {
+    redirectLog(nullptr);
+}
+
+ShippedGame::ShippedGame(const std::string& level, RunConfig config) : run(std::move(config)) {
     loadSceneNow("boot");
     if (!player.waitUntil([] { return static_cast<bool>(GameManager::Instance); }, 5)) {
         throwError("The game did not boot");
@@ -57,10 +64,6 @@ ShippedGame::ShippedGame(const std::string& level, RunConfig config) : run(std::
     player.awaitLevel();
     // Lets the handles settle, as a player waits for their circles.
     player.wait(1);
-}
-
-ShippedGame::~ShippedGame() {
-    redirectLog(nullptr);
 }
 
 void CirclingFinger::move(Level& level) {

@@ -10,17 +10,25 @@ namespace quellor {
 /// Every level template that a file of the catalogue names, as levels/name, in order of name.
 std::vector<std::string> shippedLevels();
 
+/// Keeps the first error that is logged while it lives.
+class FirstError {
+public:
+    FirstError();
+    FirstError(const FirstError&) = delete;
+    ~FirstError();
+
+    std::string message;
+};
+
 /// The real game on a fresh save, booted from its first scene and waiting in a level that can be played. Given a
-/// level, it plays that one as its whole main line. It keeps the first error that the game logs.
+/// level, it plays that one as its whole main line.
 class ShippedGame {
 public:
     explicit ShippedGame(const std::string& level = {}, RunConfig config = {});
-    ShippedGame(const ShippedGame&) = delete;
-    ~ShippedGame();
 
+    FirstError error;  ///< First, so that it hears the run to its end.
     Run run;
     Player player;
-    std::string firstError;
 };
 
 /// A finger that rests on each handle of the level in turn and circles there, as a player trying a pose does. Where
