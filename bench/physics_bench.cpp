@@ -1,3 +1,6 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/puppet/puppet.h"
 

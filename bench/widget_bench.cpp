@@ -1,3 +1,6 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
 #include "engine/render/graphics.h"
 
 namespace engine {

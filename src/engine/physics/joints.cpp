@@ -1,5 +1,6 @@
 #include "engine/physics/joints.h"
 
+#include "engine/assets/registration.h"
 #include "engine/physics/world/physics_world.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/world/physics_world.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/layers.h"
 
 /// Gravity and rays; this header also brings in every physics component. The first gravity, and the pairs of layers
 /// that pass through each other, are in physics.yaml.

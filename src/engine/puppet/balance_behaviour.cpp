@@ -1,6 +1,7 @@
 #include "engine/puppet/balance_behaviour.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/registration.h"
 #include "engine/physics/physics.h"
 #include "engine/puppet/ragdoll.h"
 

@@ -1,6 +1,7 @@
 #include "engine/puppet/limb_builder.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {

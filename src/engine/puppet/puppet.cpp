@@ -1,6 +1,7 @@
 #include "engine/puppet/puppet.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/registration.h"
 #include "engine/puppet/ragdoll.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/humanoid.h"
 #include "engine/physics/rigid_pose.h"
 

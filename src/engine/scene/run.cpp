@@ -1,6 +1,7 @@
 #include "engine/scene/run.h"
 
 #include "engine/assets/library.h"
+#include "engine/core/log.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 

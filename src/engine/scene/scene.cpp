@@ -3,6 +3,7 @@
 #include "engine/assets/library.h"
 #include "engine/assets/tree_copy.h"
 #include "engine/assets/tree_reader.h"
+#include "engine/core/log.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scheduler.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/physics/world/contact_reporter.h"
 
 #include "engine/physics/contact_listener.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/physics/world/physics_world.h"
 
+#include "engine/assets/registration.h"
+
 namespace engine {
 namespace {
 

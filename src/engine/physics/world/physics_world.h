@@ -4,6 +4,8 @@
 #include "engine/physics/world/contact_reporter.h"
 #include "engine/physics/world/joint_state.h"
 #include "engine/physics/world/sanitize.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/run.h"
 
 namespace engine {
 
