@@ -95,7 +95,7 @@ std::string pathTo(const Object& object, const Writer& writer) {
     if (writer.root && object.transform().isWithin(writer.root->transform())) {
         return pathBetween(writer.owner->transform(), object.transform());
     }
-    const std::string path = service<Library>().pathOfTemplate(object);
+    std::string path = service<Library>().pathOfTemplate(object);
     if (path.empty()) throwError("A reference to {} cannot be written: it lies outside the tree", object.path());
     return path;
 }

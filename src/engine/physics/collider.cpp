@@ -33,7 +33,7 @@ Bounds Collider::bounds() const {
 
 Ref<Rigidbody> Collider::attachedBody() const {
     for (Ref<Transform> above = transform(); above; above = above->parent()) {
-        if (const Ref<Rigidbody> body = above->get<Rigidbody>(); body && body->enabled()) return body;
+        if (Ref<Rigidbody> body = above->get<Rigidbody>(); body && body->enabled()) return body;
     }
     return {};
 }

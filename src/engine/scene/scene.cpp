@@ -69,7 +69,7 @@ RefBase detail::instantiate(const Referent& source, const Ref<Transform>& parent
     World& world = service<World>();
     const bool intoTemplate = parent && parent->object().isTemplate();
     Object& copy = world.newObject(original.name() + "(Clone)", nullptr, intoTemplate);
-    const RefBase counterpart = TreeCopy::copy(original, copy, source);
+    RefBase counterpart = TreeCopy::copy(original, copy, source);
     world.adopt(copy, parent.pointer());
     if (placement) copy.transform().setPositionAndRotation(placement->position, placement->rotation);
     TreeCopy::finish(copy);

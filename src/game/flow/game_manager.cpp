@@ -143,9 +143,9 @@ int GameManager::getLevelsLoopedCount() const {
 }
 
 Ref<LevelDefinitionList> GameManager::selectBestLevelDefinitionListPrefab() const {
-    const Ref<LevelDefinitionList> regular = flags().weddingPhotoShoot ? levelsWithWeddingPhotoShoot
-                                             : flags().abLevelOrder    ? levelsB
-                                                                       : levelsA;
+    Ref<LevelDefinitionList> regular = flags().weddingPhotoShoot ? levelsWithWeddingPhotoShoot
+                                       : flags().abLevelOrder    ? levelsB
+                                                                 : levelsA;
     if (!isLevelsLooped() || getLevelsLoopedCount() % 2 != 1) return regular;
     switch (flags().endGameRandomizationSeed) {
         case 0: return levelsCompatibilityV4Seed1;

@@ -208,7 +208,7 @@ private:
     template <class Screen>
     Ref<Screen> showUi(const Ref<Screen>& prefab) {
         hideUi();
-        const Ref<Screen> screen = instantiate(prefab);
+        Ref<Screen> screen = instantiate(prefab);
         ui = screen;
         return screen;
     }

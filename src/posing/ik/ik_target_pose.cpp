@@ -45,7 +45,7 @@ void IKTargetPose::OnLoaded() {
 
 Ref<IKBoneOrientationCache> IKTargetPose::createGoal() {
     goal = createObject(ik->name(), get<GuideCutScene>()->progressProvider->transform())->add<IKProgressProvider>();
-    const auto cache = createObject("Pose", goal->transform())->add<IKBoneOrientationCache>();
+    auto cache = createObject("Pose", goal->transform())->add<IKBoneOrientationCache>();
     cache->ik = ik;
     return cache;
 }

@@ -13,7 +13,7 @@ template <class Bubble>
 Ref<Bubble> SpeechBubbleUI::addBubble(const Ref<Bubble>& prefab, Ref<Transform> followed,
                                       Ref<Camera> optionalCamera) const {
     const Transform& reference = *speechBubbleReferenceTransform;
-    const Ref<Bubble> bubble = instantiate(prefab, reference.position(), Quat(), reference.parent());
+    Ref<Bubble> bubble = instantiate(prefab, reference.position(), Quat(), reference.parent());
     bubble->followedTransform = std::move(followed);
     bubble->optionalCamera = std::move(optionalCamera);
     return bubble;

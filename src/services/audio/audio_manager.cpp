@@ -61,13 +61,13 @@ Ref<SoundModel> AudioManager::findSound(const std::string& soundName) const {
 }
 
 Ref<SoundModel> AudioManager::findSoundWithSource(const std::string& soundName) {
-    const Ref<SoundModel> sound = findSound(soundName);
+    Ref<SoundModel> sound = findSound(soundName);
     if (sound) sound->lazyInitializeSource(object());
     return sound;
 }
 
 Ref<SoundModel> AudioManager::play(const std::string& soundName, float delay) {
-    const Ref<SoundModel> sound = findSoundWithSource(soundName);
+    Ref<SoundModel> sound = findSoundWithSource(soundName);
     if (sound) start(doPlay(sound, delay));
     return sound;
 }
@@ -134,13 +134,13 @@ float AudioManager::getVolume(const std::string& soundName) {
 }
 
 Ref<SoundModel> AudioManager::setPitch(const std::string& soundName, float pitch) {
-    const Ref<SoundModel> sound = findSoundWithSource(soundName);
+    Ref<SoundModel> sound = findSoundWithSource(soundName);
     if (sound) sound->source->pitch = pitch;
     return sound;
 }
 
 Ref<SoundModel> AudioManager::setVolume(const std::string& soundName, float volume) {
-    const Ref<SoundModel> sound = findSoundWithSource(soundName);
+    Ref<SoundModel> sound = findSoundWithSource(soundName);
     if (sound) sound->source->volume = volume;
     return sound;
 }

@@ -12,7 +12,7 @@ namespace {
 
 /// A source that waits at the beginning of the sound for `resume`.
 Ref<AudioSource> createPausedSource(const SoundModel& sound, Object& owner) {
-    const Ref<AudioSource> source = sound.createAudioSource(owner);
+    Ref<AudioSource> source = sound.createAudioSource(owner);
     source->play();
     source->pause();
     return source;

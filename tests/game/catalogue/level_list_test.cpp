@@ -17,7 +17,7 @@ protected:
         char name = 'A';
         for (const std::string& marker : markers)
             yaml += formatText("  {}: {{components: [LevelDefinition, {}]}}\n", name++, marker);
-        const auto list = spawn<LevelDefinitionList>(yaml);
+        auto list = spawn<LevelDefinitionList>(yaml);
         list->initialize();
         return list;
     }

@@ -18,7 +18,7 @@ ChallengesLevelPackManager& challenges() {
 }
 
 Ref<SpecialLevelAdUI> showAdvertisement(ChallengeType type) {
-    const Ref<SpecialLevelAdUI> screen = GameManager::Instance->showSpecialLevelPackAdUi();
+    Ref<SpecialLevelAdUI> screen = GameManager::Instance->showSpecialLevelPackAdUi();
     screen->specialLevelAd = ChallengesLevelPackManager::getSpecialLevelAd(type);
     return screen;
 }
