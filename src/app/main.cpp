@@ -35,9 +35,7 @@ int fail(const std::exception& error, int status) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     quellor::PlayOptions playOptions;
     quellor::AuthorOptions authorOptions;
     CLI::App app("Quellor: drag the guide points until the character strikes the pose.", "quellor");
@@ -52,6 +50,14 @@ int main(int argc, char** argv) {
         return app.exit(request);
     } catch (const CLI::ParseError& error) {
         return fail(error, USAGE_ERROR);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
         return fail(error, EXIT_FAILURE);
     }

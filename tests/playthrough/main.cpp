@@ -116,11 +116,7 @@ void play(const Options& options, const std::filesystem::path& save, const std::
     road.travel();
 }
 
-}  // namespace
-}  // namespace quellor
-
-int main(int argc, char** argv) {
-    using namespace quellor;
+int run(int argc, char** argv) {
     Options options;
     CLI::App app(
         "Plays Quellor by touch alone, and fails on any logged error or level that it cannot win. Without options it "
@@ -154,4 +150,16 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(save, ignored);
     std::puts(firstError.empty() ? "The playthrough succeeded." : "The playthrough FAILED.");
     return firstError.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace quellor
+
+int main(int argc, char** argv) {
+    try {
+        return quellor::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }
