@@ -24,6 +24,7 @@ std::vector<double> toDoubles(Vec3 vector) {
 template <class T>
 auto collect(const std::vector<T>& items, auto pick) {
     std::vector<decltype(pick(items[0]))> values;
+    values.reserve(items.size());
     for (const T& item : items) values.push_back(pick(item));
     return values;
 }

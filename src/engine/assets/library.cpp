@@ -129,7 +129,8 @@ bool Library::import(const std::string& path, const Importer& importer) {
     }
     imported.emplace(path, &importer);
     if (result.root) loaded.emplace(path, result.root);
-    for (auto& [name, asset] : result.assets) keep(std::move(asset), name.empty() ? path : path + "#" + name);
+    for (auto& [name, asset] : result.assets)
+        keep(std::move(asset), name.empty() ? path : formatText("{}#{}", path, name));
     return true;
 }
 

@@ -31,6 +31,7 @@ public:
     Referent() = default;
     /// A copy is a thing of its own: references stay with the source.
     Referent(const Referent&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning itself is harmless.
     Referent& operator=(const Referent&) { return *this; }
     virtual ~Referent();
 

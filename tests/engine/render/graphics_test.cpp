@@ -38,7 +38,7 @@ TEST_F(GraphicsTest, ThingsAppearWhereThePerspectiveCameraProjectsThemAtAnyScree
     addShape("sphere", {2, 3, 0}, 0.6f, "lit: false, color: '#ff0000'");
     for (const glm::ivec2& size : {glm::ivec2(108, 192), glm::ivec2(128, 72)}) {
         const Bitmap picture = service<Graphics>().screenshot(size.x, size.y);
-        const glm::ivec2 spot = Vec2(size) / 2.f + Vec2(2, 3) * (size.y / 2 / (10 * std::tan(PI / 6)));
+        const glm::ivec2 spot = Vec2(size) / 2.f + Vec2(2, 3) * (size.y / 2.f / (10 * std::tan(PI / 6)));
         EXPECT_THAT(picture.pixel(spot.x, spot.y), LooksLike(Color::RED));
         EXPECT_THAT(picture.pixel(size.x - spot.x, spot.y), LooksLike(Color::BLACK));
     }

@@ -58,6 +58,7 @@ public:
     /// An accessor's elements, as float, Vec2, Vec3, Vec4 or Mat4. They are all finite.
     template <class T>
     std::vector<T> read(int accessor) const {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be float itself, one number an element.
         std::vector<float> numbers = readNumbers(accessor, sizeof(T) / sizeof(float));
         std::vector<T> elements(numbers.size() * sizeof(float) / sizeof(T));
         std::memcpy(static_cast<void*>(elements.data()), numbers.data(), numbers.size() * sizeof(float));

@@ -32,7 +32,9 @@ void Geometry::upload(const void* vertices, size_t count, size_t stride, std::in
     size_t offset = 0;
     for (int floats : layout) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<void*>(offset));
+        // GL takes an offset into the bound buffer as a pointer.
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                              reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         offset += floats * sizeof(float);
     }
 }
@@ -47,7 +49,7 @@ void Geometry::draw(size_t firstIndex, size_t indexCount, DrawStatistics& statis
     if (indexCount == 0) return;
     glBindVertexArray(vertexArray.id());
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     ++statistics.drawCalls;
     statistics.triangles += int(indexCount / 3);
 }

@@ -17,7 +17,8 @@ struct SurfaceFeatures {
     bool doubleSided = false;
     int lamps = 0;
 
-    auto operator<=>(const SurfaceFeatures&) const = default;
+    // The defaulted comparison compares with a literal 0 unseen, which the nullptr check takes for a pointer.
+    auto operator<=>(const SurfaceFeatures&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 gl::Program buildSurfaceShader(const SurfaceFeatures& features);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/ui/text/distance_field.h"
@@ -70,7 +71,8 @@ Bitmap distanceField(const Bitmap& bitmap, Rect area) {
     }
     std::vector<float> distances = signedDistances(coverage, field.width());
     for (size_t i = 0; i < distances.size(); ++i) {
-        field.bytes()[i * 4 + 3] = uint8_t(clamp01(0.5f + distances[i] / (2 * Typeface::FIELD_REACH)) * 255 + 0.5f);
+        field.bytes()[i * 4 + 3] =
+            uint8_t(std::lround(clamp01(0.5f + distances[i] / (2 * Typeface::FIELD_REACH)) * 255));
     }
     return field;
 }
