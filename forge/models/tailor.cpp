@@ -1,5 +1,6 @@
 #include "forge/models/tailor.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -52,7 +53,8 @@ void Tailor::cut(const Field& region, int oldest) {
             clothOf.push_back(isCovered && under[i] >= oldest ? cloths.size() - 1 : under[i]);
         };
         Triangle& corners = triangles[i];
-        while (inside[corners[1]] != inside[corners[2]]) std::ranges::rotate(corners, corners.begin() + 1);
+        while (inside[corners[1]] != inside[corners[2]])
+            std::rotate(corners.begin(), corners.begin() + 1, corners.end());
         auto [lone, b, c] = corners;
         if (inside[lone] == inside[b]) {
             add(corners, inside[lone]);

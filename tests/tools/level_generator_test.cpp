@@ -32,7 +32,7 @@ TEST(TextureColorScanner, FillsDepthFirstAndLinesAlongOneAxis) {
     scanner.fill(pixels);
     EXPECT_EQ(pixels, (List<IntVec2>{{1, 0}, {2, 0}, {2, 1}, {1, 1}, {2, 2}, {3, 2}}));
     ASSERT_TRUE(scanner.next());
-    EXPECT_EQ(scanner.coord(), IntVec2(1, 3));
+    EXPECT_EQ(scanner.coord(), (IntVec2{1, 3}));
 
     std::vector<List<IntVec2>> lines;
     for (scanner = TextureColorScanner::create(paint({".#.", ".#.", ".##"})); scanner.next();) {

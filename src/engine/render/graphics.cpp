@@ -21,9 +21,11 @@ private:
 /// The context comes first, so that it is the last to go.
 struct Graphics::Device {
     std::unique_ptr<gl::Context> context;
-    bool hasWindow = false;
+    bool hasWindow;
     ScenePainter painter;
     Film screen;
+
+    Device(std::unique_ptr<gl::Context> context, bool hasWindow) : context(std::move(context)), hasWindow(hasWindow) {}
 
     void shoot(const Camera& camera, Film& film) {
         painter.paint(composeShot(camera, film.size().x / film.size().y), film);
@@ -39,7 +41,7 @@ void Graphics::attachWindow(SDL_Window* window) {
 }
 
 Graphics::Device& Graphics::ready() {
-    if (!device) device = std::make_unique<Device>(gl::Context::offscreen());
+    if (!device) device = std::make_unique<Device>(gl::Context::offscreen(), false);
     return *device;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/tween/tween_node.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -102,7 +102,8 @@ bool TweenNode::seekSequence(double time, const TweenNode& root) {
 bool TweenNode::playLoop(double time, const TweenNode& root) {
     const double position = warped(time);
     // An ease that swings back takes the timeline back with it.
-    for (TweenNode* part : parts | std::views::reverse) {
+    for (auto last = parts.rbegin(); last != parts.rend(); ++last) {
+        TweenNode* part = *last;
         if (part->offset > position + TIME_TOLERANCE && part->elapsed > 0 && !part->seek(0, root)) return false;
     }
     for (TweenNode* part : parts) {
@@ -116,7 +117,8 @@ bool TweenNode::playLoop(double time, const TweenNode& root) {
 }
 
 void TweenNode::rewindParts(bool restoreValues) {
-    for (TweenNode* part : parts | std::views::reverse) {
+    for (auto last = parts.rbegin(); last != parts.rend(); ++last) {
+        TweenNode* part = *last;
         if (restoreValues && part->hasStart) part->write(0);
         part->rewindParts(restoreValues);
         part->elapsed = -1;

@@ -10,7 +10,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 TEST_F(BitmapTest, PngKeepsEveryPixelExactlyAndJpegNearly) {
-    const Color faint = Color::fromBytes(201, 3, 77, 2), orange(1, 0.5f, 0);
+    const Color faint = Color::fromBytes(201, 3, 77, 2), orange{1, 0.5f, 0};
     Bitmap bitmap(33, 20, orange);
     bitmap.setPixel(1, 0, faint);
     bitmap.savePng(scratchFolder() / "level.png");
