@@ -8,8 +8,10 @@
 
 /// One line in a .cpp file makes a type known to templates:
 ///
-///     COMPONENT(Blink, Component, FIELDS(lamp, times, finished), ACTIONS(restart), OVERLOAD(hide), OVERLOAD(hide,
-///     float)); DATA_ASSET(ItemModel, DataAsset, FIELDS(price)); RECORD(Blink::Step, FIELDS(delay, color));
+///     COMPONENT(Blink, Component, FIELDS(lamp, times, finished), ACTIONS(restart), OVERLOAD(hide),
+///               OVERLOAD(hide, float));
+///     DATA_ASSET(ItemModel, DataAsset, FIELDS(price));
+///     RECORD(Blink::Step, FIELDS(delay, color));
 ///     ENUM(Blink::Mode, Once, Forever);
 ///
 /// The second argument is the direct base, which must be registered too. Fields and actions are public, and the

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Builds a template from its YAML:
 ///
-///     base: levels/common/posing_level     # inherit; on a child the same key is spelled `template`
+///     base: levels/common/ik_level         # inherit; on a child the same key is spelled `template`
 ///     name: Picnic                         # also active, tag, layer, position, rotation, scale
 ///     components:
 ///       - Marker                           # no fields
@@ -15,7 +15,7 @@ namespace engine {
 ///       - +Light: {}                       # always adds
 ///       - Spot: {replaces: Light}          # takes an inherited component's place and fields; or `remove: true`
 ///     children:
-///       Hero: {template: characters/ada}
+///       Hero: {template: characters/student}
 ///       Step/Hand: {active: false}         # overrides by path; `Hero//Head` finds Head at any depth
 ///       Floor: {remove: true}
 ///
