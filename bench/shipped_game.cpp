@@ -55,12 +55,7 @@ ShippedGame::ShippedGame(const std::string& level, RunConfig config) : run(std::
     if (!player.waitUntil([] { return static_cast<bool>(GameManager::Instance); }, 5)) {
         throwError("The game did not boot");
     }
-    if (!level.empty()) {
-        GameManager& game = *GameManager::Instance;
-        const std::string yaml = "components: [LevelDefinitionList, LevelDefinition: " + level + "]";
-        game.levelsForVaryingProgression = game.levelsWithWeddingPhotoShoot =
-            parseTemplate(yaml)->get<LevelDefinitionList>();
-    }
+    if (!level.empty()) replaceMainLine(level);
     player.awaitLevel();
     // Lets the handles settle, as a player waits for their circles.
     player.wait(1);

@@ -27,14 +27,6 @@ struct Options {
     bool verbose = false;
 };
 
-/// Makes one template the whole main line.
-void replaceMainLine(const std::string& path) {
-    const std::string yaml = "components: [LevelDefinitionList, LevelDefinition: " + path + "]";
-    GameManager& game = *GameManager::Instance;
-    game.levelsForVaryingProgression = parseTemplate(yaml)->get<LevelDefinitionList>();
-    game.levelsWithWeddingPhotoShoot = game.levelsForVaryingProgression;
-}
-
 /// The phone that the game runs on: one run of the game after another, on one save.
 class Phone {
 public:

@@ -67,6 +67,13 @@ std::string levelName(const Level& level) {
     return withoutClone(level.name());
 }
 
+void replaceMainLine(const std::string& path) {
+    const std::string yaml = "components: [LevelDefinitionList, LevelDefinition: " + path + "]";
+    GameManager& game = *GameManager::Instance;
+    game.levelsForVaryingProgression = game.levelsWithWeddingPhotoShoot =
+        parseTemplate(yaml)->get<LevelDefinitionList>();
+}
+
 bool Player::addSolver(Solver solver) {
     solvers().push_back(solver);
     return true;

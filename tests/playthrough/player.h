@@ -95,4 +95,7 @@ private:
 /// The name of a level's template.
 std::string levelName(const Level& level);
 
+/// Makes one level template the whole main line of a game that has booted.
+void replaceMainLine(const std::string& path);
+
 }  // namespace quellor
