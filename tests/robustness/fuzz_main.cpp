@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
         const auto began = std::chrono::steady_clock::now();
         const Tally tally = fuzz(*reader, options);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-        std::printf("%-8s seed %llu: %d inputs, %d read, %d refused, %.0f s\n", reader->name,
+        std::printf("%-8s seed %llu: %d inputs, %d read, %d refused, %.1f s\n", reader->name,
                     static_cast<unsigned long long>(options.seed), tally.read + tally.refused, tally.read,
                     tally.refused, took.count());
         std::fflush(stdout);
