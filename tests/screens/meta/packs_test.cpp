@@ -313,6 +313,12 @@ TEST_F(Packs, AStoryWithoutItemsHasNothingToOffer) {
     EXPECT_FALSE(story().isAtLeastOneItemAvailableToPurchase());
 }
 
+TEST_F(Packs, TheLowestCoinCountOfADamagedSaveAffordsNoChapter) {
+    bootAt(6);
+    coins().count = INT_MIN;
+    EXPECT_EQ(story().getHighestAccessibleLevelIndex(), -1);
+}
+
 TEST_F(Packs, AnOldLevelIsReplayedWithoutMovingTheMainLine) {
     std::map<int, Extras> titled;
     for (int number = 1; number <= 20; ++number) {
