@@ -188,11 +188,6 @@ void Animator::setLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = playerOf(layer); player && layer > 0) player->weight = clamp01(weight);
 }
 
-float Animator::layerWeight(int layer) {
-    const LayerPlayer* player = playerOf(layer);
-    return player ? player->weight : 0;
-}
-
 std::optional<HumanPose> Animator::humanPose() const {
     if (!isHuman || pose.empty()) return {};
     HumanPose human;

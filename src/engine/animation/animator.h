@@ -77,9 +77,8 @@ public:
     float getFloat(std::string_view name);
     bool getBool(std::string_view name) { return getFloat(name) != 0; }
     int getInteger(std::string_view name) { return roundToInt(getFloat(name)); }
-    /// A layer that the controller lacks is ignored, and reads 0.
+    /// A layer that the controller lacks is ignored.
     void setLayerWeight(int layer, float weight);
-    float layerWeight(int layer);
 
     /// In `OnAnimatorMove`: where this step's root motion would put the object.
     Vec3 rootPosition() const { return transform().position() + rootMove; }

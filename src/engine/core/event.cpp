@@ -18,10 +18,6 @@ void EventBase::remove(const Ref<Referent>& owner) {
     listeners = std::move(kept);
 }
 
-bool EventBase::hasListeners() const {
-    return wiredCount() > 0 || (listeners && std::ranges::any_of(*listeners, &Listener::isAlive));
-}
-
 void EventBase::setWires(std::vector<Wire> wires) {
     wired = wires.empty() ? nullptr : std::make_shared<std::vector<Wire>>(std::move(wires));
 }

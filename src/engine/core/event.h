@@ -66,7 +66,6 @@ public:
     void remove(const Ref<Referent>& owner);
     /// Removes every listener that code added; the wires stay.
     void clear() { listeners.reset(); }
-    bool hasListeners() const;
     /// How many listeners the designer wired.
     int wiredCount() const { return wired ? static_cast<int>(wired->size()) : 0; }
 

@@ -46,10 +46,6 @@ void setLogEnabled(bool value) {
     enabled = value;
 }
 
-bool isLogEnabled() {
-    return enabled;
-}
-
 void redirectLog(std::function<void(LogLevel, const std::string&)> listener) {
     const std::lock_guard lock(logMutex);
     redirection = std::move(listener);

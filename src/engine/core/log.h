@@ -49,7 +49,6 @@ enum class LogLevel { Info, Warning, Error };
 void writeLog(LogLevel level, const std::string& message);
 /// Silences the log until the run ends.
 void setLogEnabled(bool enabled);
-bool isLogEnabled();
 /// Takes the messages in place of the console, even while the log is off. An empty function gives them back.
 void redirectLog(std::function<void(LogLevel, const std::string&)> listener);
 

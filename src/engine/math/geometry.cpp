@@ -10,10 +10,6 @@ std::optional<float> Plane::raycast(const Ray& ray) const {
     return {};
 }
 
-bool Bounds::intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents() + other.extents()));
-}
-
 void Bounds::encapsulate(Vec3 point) {
     *this = between(glm::min(min(), point), glm::max(max(), point));
 }

@@ -36,7 +36,6 @@ struct Bounds {
     Vec3 max() const { return center + extents(); }
     Vec3 closestPoint(Vec3 point) const { return glm::clamp(point, min(), max()); }
     bool contains(Vec3 point) const { return closestPoint(point) == point; }
-    bool intersects(const Bounds& other) const;
     void encapsulate(Vec3 point);
     void encapsulate(const Bounds& other);
     /// The box around this one once it is moved by `matrix`.

@@ -54,10 +54,6 @@ float deltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float lerpAngle(float from, float to, float t) {
-    return from + deltaAngle(from, to) * clamp01(t);
-}
-
 int truncateToInt(float value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(clamp<double>(value, Limits::min(), Limits::max()));

@@ -59,7 +59,6 @@ float repeat(float value, float length);
 float pingPong(float value, float length);
 /// The shortest turn, in (-180, 180].
 float deltaAngle(float from, float to);
-float lerpAngle(float from, float to, float t);
 /// These saturate, and give 0 for NaN. Halves round to even.
 int roundToInt(float value);
 int floorToInt(float value);

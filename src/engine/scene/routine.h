@@ -90,7 +90,6 @@ struct Wait {
     Moment moment = Frame;
     int frames = 1;
     float seconds = 0;
-    bool realTime = false;
 
     bool await_ready() const { return frames <= 0; }
     void await_suspend(Routine::Coroutine) const;
@@ -108,10 +107,6 @@ inline Wait frames(int count) {
 /// On the game clock, and at least until the next frame.
 inline Wait seconds(float duration) {
     return {.seconds = duration};
-}
-
-inline Wait realSeconds(float duration) {
-    return {.seconds = duration, .realTime = true};
 }
 
 inline Wait physicsStep() {

@@ -4,7 +4,6 @@
 #include "engine/assets/tree_copy.h"
 #include "engine/assets/tree_reader.h"
 #include "engine/core/log.h"
-#include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -82,14 +81,6 @@ void destroy(const Ref<Referent>& target) {
     if (target) service<World>().destroyLater(target);
 }
 
-void destroy(const Ref<Referent>& target, float delay) {
-    if (!(delay > 0)) return destroy(target);
-    // Tied to no component, so that cancelling a component's calls does not save it.
-    const auto component = target.as<Component>();
-    const Ref<Referent> owner = component ? Ref<Referent>(component->object()) : target;
-    service<Scheduler>().callAfter(owner, delay, [target] { destroy(target); });
-}
-
 void destroyNow(const Ref<Referent>& target) {
     if (const auto object = target.as<Object>()) {
         service<World>().destroyObjects({object.pointer()});
@@ -122,10 +113,6 @@ void keepAcrossLoads(Object& object) {
 
 Ref<Object> findObject(std::string_view name) {
     return firstOf(findActiveObjects([&](const Object& object) { return object.name() == name; }));
-}
-
-Ref<Object> findObjectWithTag(std::string_view tag) {
-    return firstOf(findObjectsWithTag(tag));
 }
 
 List<Ref<Object>> findObjectsWithTag(std::string_view tag) {

@@ -38,8 +38,6 @@ Ref<T> instantiate(const Ref<T>& source, Vec3 position, Quat rotation, const Ref
 
 /// Destroys an object with all below it, or one component, at the end of the frame. Harmless on nothing.
 void destroy(const Ref<Referent>& target);
-/// `delay` is in seconds of game time.
-void destroy(const Ref<Referent>& target, float delay);
 void destroyNow(const Ref<Referent>& target);
 
 /// The objects without a parent, active or not, in order.
@@ -51,9 +49,8 @@ int objectCount();
 /// Lets the tree that `object` is in survive the loading of another scene.
 void keepAcrossLoads(Object& object);
 
-/// The first active object of that name or tag.
+/// The first active object of that name.
 Ref<Object> findObject(std::string_view name);
-Ref<Object> findObjectWithTag(std::string_view tag);
 List<Ref<Object>> findObjectsWithTag(std::string_view tag);
 
 /// Every `T` on an active object of the scene, parents first.

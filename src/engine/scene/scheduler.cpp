@@ -28,12 +28,11 @@ Routine::Coroutine skipOrphans(Routine::Coroutine innermost) {
 
 Scheduler::Deadline Scheduler::Deadline::after(const Wait& wait) {
     if (wait.moment != Wait::Frame) return {};
-    const double now = wait.realTime ? Time::preciseRealNow() : Time::preciseNow();
-    return {Time::frame() + wait.frames, wait.seconds > 0 ? now + wait.seconds - TIME_TOLERANCE : 0, wait.realTime};
+    return {Time::frame() + wait.frames, wait.seconds > 0 ? Time::preciseNow() + wait.seconds - TIME_TOLERANCE : 0};
 }
 
 bool Scheduler::Deadline::hasPassed() const {
-    return Time::frame() >= frame && (realTime ? Time::preciseRealNow() : Time::preciseNow()) >= time;
+    return Time::frame() >= frame && Time::preciseNow() >= time;
 }
 
 bool Scheduler::Task::isAlive() const {

@@ -32,7 +32,6 @@ private:
     struct Deadline {
         int frame = 0;
         double time = 0;
-        bool realTime = false;
 
         static Deadline after(const Wait& wait);
         bool hasPassed() const;

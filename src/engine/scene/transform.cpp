@@ -63,11 +63,6 @@ void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
     setRotation(rotation);
 }
 
-void Transform::rotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = axisAngle(axis, angle);
-    setPositionAndRotation(point + turn * (position() - point), turn * rotation());
-}
-
 Vec3 Transform::inverseTransformPoint(Vec3 point) const {
     if (parentTransform) point = parentTransform->inverseTransformPoint(point);
     return divideOrZero(glm::conjugate(local.rotation) * (point - local.position), local.scale);
@@ -88,9 +83,8 @@ void Transform::updateWorld() const {
         cached.rotation = above.rotation * local.rotation;
         cached.scale = above.scale * local.scale;
     } else {
-        cached = {own, local.rotation, local.scale, cached.version};
+        cached = {own, local.rotation, local.scale};
     }
-    ++cached.version;
     stale = false;
 }
 

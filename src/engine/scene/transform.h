@@ -41,7 +41,6 @@ public:
     void translate(Vec3 offset) { setPosition(position() + offset); }
     /// About its own axes.
     void rotate(Vec3 angles) { setLocalRotation(local.rotation * euler(angles)); }
-    void rotateAround(Vec3 point, Vec3 axis, float angle);
     void lookAt(Vec3 point, Vec3 up = UP) { setRotation(lookRotation(point - position(), up)); }
 
     /// From its own space to the world's.
@@ -53,8 +52,6 @@ public:
     Vec3 inverseTransformPoint(Vec3 point) const;
     Vec3 inverseTransformVector(Vec3 vector) const;
     Vec3 inverseTransformDirection(Vec3 direction) const { return glm::conjugate(rotation()) * direction; }
-    /// Changes whenever the world pose may have.
-    unsigned poseVersion() const { return world().version; }
 
     Ref<Transform> parent() const { return parentTransform; }
     Transform& root() const;
@@ -88,7 +85,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale{1};
-        unsigned version = 0;
     };
 
     const WorldPose& world() const {

@@ -105,7 +105,6 @@ Tween rotateLocalBy(Ref<Transform> target, Vec3 angles, float seconds);
 
 /// Animates a field that lives as long as `target` does: `tween::value(lamp, lamp->intensity, 0, 1)`.
 Tween value(Ref<Referent> target, float& field, float to, float seconds);
-Tween value(Ref<Referent> target, Vec2& field, Vec2 to, float seconds);
 Tween value(Ref<Referent> target, Vec3& field, Vec3 to, float seconds);
 Tween value(Ref<Referent> target, Color& field, Color to, float seconds);
 

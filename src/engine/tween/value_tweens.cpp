@@ -79,10 +79,6 @@ Tween value(Ref<Referent> target, float& field, float to, float seconds) {
     return fieldTween(target, field, to, seconds);
 }
 
-Tween value(Ref<Referent> target, Vec2& field, Vec2 to, float seconds) {
-    return fieldTween(target, field, to, seconds);
-}
-
 Tween value(Ref<Referent> target, Vec3& field, Vec3 to, float seconds) {
     return fieldTween(target, field, to, seconds);
 }

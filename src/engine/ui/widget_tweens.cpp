@@ -6,10 +6,6 @@ Tween fade(Ref<Graphic> target, float alpha, float seconds) {
     return value(target, target->color.a, alpha, seconds);
 }
 
-Tween color(Ref<Graphic> target, Color to, float seconds) {
-    return value(target, target->color, to, seconds);
-}
-
 Tween fillAmount(Ref<Image> target, float to, float seconds) {
     return value(target, target->fillAmount, to, seconds);
 }
