@@ -1,7 +1,7 @@
 #include "posing/dragging_test.h"
 #include "posing/guide/guide_point_sprite.h"
 #include "posing/ik/ik_cut_scene.h"
-#include "posing/ik/ik_helpers.h"
+#include "posing/ik/ik_guide_point_companions.h"
 
 namespace quellor {
 namespace {

@@ -1,4 +1,4 @@
-#include "posing/cutscene/cut_scene_helpers.h"
+#include "posing/cutscene/cut_scene_steps.h"
 
 #include "game/switches/feature_flags.h"
 #include "game/util/transform_utils.h"

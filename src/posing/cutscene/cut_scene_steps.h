@@ -3,6 +3,7 @@
 #include "engine/physics/contact_listener.h"
 #include "posing/cutscene/cut_scene.h"
 
+/// Small components that move a cut scene on to its next step, or change which step that is.
 namespace quellor {
 
 /// Advances a step when it starts, or some time after.

@@ -1,4 +1,4 @@
-#include "posing/ik/ik_helpers.h"
+#include "posing/ik/ik_guide_point_companions.h"
 
 #include "game/flow/level.h"
 #include "game/util/transform_utils.h"

@@ -2,6 +2,7 @@
 
 #include "posing/ik/ik_guide_point.h"
 
+/// What works beside the IK guide points: holding and resetting them, sliding and turning them, and designers' notes.
 namespace quellor {
 
 /// Holds the weight of the body's effector, and keeps a snapshot of where chosen effectors started.
