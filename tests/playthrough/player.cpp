@@ -169,7 +169,7 @@ Ref<Button> Player::wayOn() const {
     // pass over its teaser, which the main line then skips.
     if (takeOffers && !findComponent<UIStore>() && !findComponent<SpecialLevelAdProgressionUI>()) {
         for (const char* offer : {"Continue", "Boost"}) {
-            if (const Ref<Button> button = reachableButton(offer)) return button;
+            if (Ref<Button> button = reachableButton(offer)) return button;
         }
     }
     const Ref<Button> decline = reachableButton("NoThanks");

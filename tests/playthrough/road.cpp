@@ -12,6 +12,7 @@
 #include "screens/meta/seasons/seasonal_components.h"
 #include "screens/meta/seasons/seasonal_reward_model.h"
 #include "screens/meta/vip/reward_manager.h"
+#include "screens/store/challenges_panel.h"
 
 namespace quellor {
 namespace {
@@ -145,7 +146,7 @@ void Road::runErrands() {
         if (isOpen) return visitTheStore(pack->name + "Tab");
     }
     const ChallengesLevelPackManager& challenges = *ChallengesLevelPackManager::Instance;
-    using enum ChallengesLevelPackManager::ChallengeType;
+    using enum ChallengesPanel::ChallengeType;
     const bool challengeWaits = (challenges.isChallengeUnlocked(Crate) && !challenges.isCrateChallengeFinished()) ||
                                 (challenges.isChallengeUnlocked(Squid) && isUnwon("Squid")) ||
                                 (challenges.isChallengeUnlocked(WeddingPhotoShoot) && isUnwon("Photo"));

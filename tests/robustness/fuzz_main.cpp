@@ -47,6 +47,7 @@ std::vector<std::string> filesIn(const std::vector<fs::path>& folders, std::init
     }
     std::ranges::sort(found);
     std::vector<std::string> texts;
+    texts.reserve(found.size());
     for (const fs::path& file : found) texts.push_back(readFile(file));
     return texts;
 }
@@ -269,11 +270,7 @@ Tally fuzz(const Target& reader, const Options& options) {
     return tally;
 }
 
-}  // namespace
-}  // namespace quellor
-
-int main(int argc, char** argv) {
-    using namespace quellor;
+int fuzzReaders(int argc, char** argv) {
     Options options;
     CLI::App app("Feeds damaged copies of the shipped files to the game's readers, which must refuse or read each.");
     app.add_option("--readers", options.readers, "Any of template, model, picture and command");
@@ -307,4 +304,16 @@ int main(int argc, char** argv) {
     }
     redirectLog(nullptr);
     return 0;
+}
+
+}  // namespace
+}  // namespace quellor
+
+int main(int argc, char** argv) {
+    try {
+        return quellor::fuzzReaders(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quellor-fuzz: %s\n", error.what());
+        return 1;
+    }
 }

@@ -173,19 +173,23 @@ int runTrial(const Options& options) {
     return failures == 0 && saves > 0 ? 0 : 1;
 }
 
-}  // namespace
-}  // namespace quellor
-
-int main(int argc, char** argv) {
-    quellor::Options options;
+int run(int argc, char** argv) {
+    Options options;
     CLI::App app("Kills the game at random moments as it plays, and checks the progress that each start finds.");
     app.add_option("--kills", options.kills, "How many times to kill it");
     app.add_option("--seed", options.seed, "For the moments and the game's chance");
     app.add_option("--longest", options.longestLife, "The most seconds that one start lives");
     app.add_option("--folder", options.folder, "The save's folder, emptied first");
     CLI11_PARSE(app, argc, argv);
+    return runTrial(options);
+}
+
+}  // namespace
+}  // namespace quellor
+
+int main(int argc, char** argv) {
     try {
-        return quellor::runTrial(options);
+        return quellor::run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quellor-kill-trial: %s\n", error.what());
         return 1;

@@ -21,7 +21,7 @@ protected:
 
     Ref<ProductionDebugConsoleUI> openConsole() {
         boot();
-        const auto console = game().showProductionDebugConsole().as<ProductionDebugConsoleUI>();
+        auto console = game().showProductionDebugConsole().as<ProductionDebugConsoleUI>();
         advance(1.1f);
         return console;
     }

@@ -14,7 +14,7 @@ class ScreenshotRecorderTest : public SceneTest {
 protected:
     /// Its camera sees red above blue.
     Ref<ScreenshotRecorder> recorder(Format format) {
-        const auto made = spawn<ScreenshotRecorder>(R"(
+        auto made = spawn<ScreenshotRecorder>(R"(
 components:
   - Camera: {clearMode: SolidColor, backgroundColor: "#0000ff"}
   - ScreenshotRecorder: {captureWidths: [48], captureHeights: [32], hideObject: Cover}

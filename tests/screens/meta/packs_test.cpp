@@ -35,7 +35,7 @@ protected:
     }
 
     Ref<UIStore> openStore(Tab tab) {
-        const Ref<UIStore> store = game().showStoreUi();
+        Ref<UIStore> store = game().showStoreUi();
         store->levelPackSelection = tab;
         settle();
         return store;

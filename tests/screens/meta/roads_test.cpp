@@ -52,7 +52,7 @@ protected:
         if (!player.waitUntil([] { return game().ui.as<Screen>() && !findComponent<UITransition>(); }, 20)) {
             throwError("Expected another screen than {}, at {}", game().ui->describe(), loaded());
         }
-        const Ref<Screen> screen = game().ui.as<Screen>();
+        Ref<Screen> screen = game().ui.as<Screen>();
         player.wait(1);
         return screen;
     }
@@ -97,7 +97,7 @@ protected:
     }
 
     Ref<UIStore> openStore(std::string_view tab) {
-        const Ref<UIStore> store = player.openStore(tab);
+        Ref<UIStore> store = player.openStore(tab);
         settle();
         return store;
     }
