@@ -9,6 +9,7 @@
 #include "game/catalogue/level_definition_list.h"
 #include "playthrough/monkey.h"
 #include "playthrough/road.h"
+#include "support/program.h"
 
 namespace quellor {
 namespace {
@@ -148,10 +149,5 @@ int run(int argc, char** argv) {
 }  // namespace quellor
 
 int main(int argc, char** argv) {
-    try {
-        return quellor::run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return quellor::runProgram("quellor-playthrough", quellor::run, argc, argv);
 }

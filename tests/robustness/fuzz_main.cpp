@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/ui/sprite.h"
 #include "robustness/mutator.h"
+#include "support/program.h"
 #include "tools/console/debug_console_event.h"
 
 namespace quellor {
@@ -310,10 +311,5 @@ int fuzzReaders(int argc, char** argv) {
 }  // namespace quellor
 
 int main(int argc, char** argv) {
-    try {
-        return quellor::fuzzReaders(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "quellor-fuzz: %s\n", error.what());
-        return 1;
-    }
+    return quellor::runProgram("quellor-fuzz", quellor::fuzzReaders, argc, argv);
 }

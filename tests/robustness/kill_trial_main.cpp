@@ -11,6 +11,7 @@
 #include "engine/storage/settings.h"
 #include "playthrough/player.h"
 #include "screens/meta/currency/currency_manager.h"
+#include "support/program.h"
 
 namespace quellor {
 namespace {
@@ -188,10 +189,5 @@ int run(int argc, char** argv) {
 }  // namespace quellor
 
 int main(int argc, char** argv) {
-    try {
-        return quellor::run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "quellor-kill-trial: %s\n", error.what());
-        return 1;
-    }
+    return quellor::runProgram("quellor-kill-trial", quellor::run, argc, argv);
 }
