@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "driver_floor.h"
 #include "engine/render/graphics.h"
 #include "shipped_game.h"
 
@@ -14,6 +15,7 @@ constexpr int DRAWN_FRAMES = 120;
 
 /// `draw` takes a picture of each frame at the screen's size on the OpenGL driver, and waits for it.
 void dragAndTime(benchmark::State& state, const std::string& level, bool draw) {
+    const double floorMs = draw ? driverFloorMs() : 0;
     ShippedGame game(level);
     Graphics& graphics = service<Graphics>();
     if (draw) graphics.screenshot();
@@ -42,7 +44,10 @@ void dragAndTime(benchmark::State& state, const std::string& level, bool draw) {
     state.counters["p99_ms"] = times.percentile(99);
     // Of the frames, those in which a handle took the finger; a level without handles has 0.
     state.counters["held_%"] = 100. * heldFrames / double(state.iterations());
-    if (draw) state.counters["drawCalls"] = drawCalls;
+    if (draw) {
+        state.counters["drawCalls"] = drawCalls;
+        reportBesideFloor(state, times.percentile(50), floorMs);
+    }
 }
 
 void measureDragging(benchmark::State& state, const std::string& level, bool draw) {
