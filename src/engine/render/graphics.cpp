@@ -47,7 +47,7 @@ Graphics::Device& Graphics::ready() {
 
 void Graphics::render(const Camera& camera, RenderTexture& target) {
     ready().shoot(camera, target.film());
-    target.film().develop();
+    device->painter.develop(target.film());
 }
 
 void Graphics::paint() {
@@ -60,7 +60,7 @@ void Graphics::paint() {
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->targetTexture) device->shoot(*camera, device->screen);
     }
-    device->screen.develop();
+    device->painter.develop(device->screen);
     for (const Overlay& overlay : overlays) {
         device->screen.bindPicture();
         guarded("Cannot draw an overlay: ", [&] { overlay(device->painter.statistics); });

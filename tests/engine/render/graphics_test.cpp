@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "support/drawing_test.h"
@@ -101,6 +102,13 @@ TEST_F(GraphicsTest, SlantedEdgesAreSmooth) {
     EXPECT_GE(partlyCovered, 3);
 }
 
+TEST_F(GraphicsTest, SmoothingLeavesEvenColoursExactlyAsTheyAre) {
+    addCard({}, "color: '#ffffff'")->transform().setEulerAngles({0, 0, 10});
+    const Bitmap picture = screenshot();
+    EXPECT_THAT(picture.pixel(50, 50), LooksLike(Color::WHITE, 0.001f));
+    EXPECT_THAT(picture.pixel(50, 82), LooksLike(Color::BLACK, 0.001f)) << "ten pixels beyond the card's edge";
+}
+
 TEST_F(GraphicsTest, AShadowFallsAwayFromTheSunWithASoftEdgeEvenFromOutOfView) {
     camera->orthographicSize = 2.5f;
     spawn("{rotation: [0, 45, 0], components: [Light: {type: Directional}]}");
@@ -141,7 +149,8 @@ TEST_F(GraphicsTest, ALaterCameraDrawsItsOwnLayersOverTheFirst) {
     overlay->clearMode = ClearMode::DepthOnly;
     EXPECT_THAT(screenshot().pixel(40, 50), LooksLike(Color::RED));
     EXPECT_THAT(screenshot().pixel(60, 50), LooksLike(Color::GREEN));
-    EXPECT_EQ(service<Graphics>().statistics().drawCalls, 5);  // A backdrop, two shadows, two cards.
+    // A backdrop, two shadows, two cards, and where edges are smoothed by filtering, the filter.
+    EXPECT_EQ(service<Graphics>().statistics().drawCalls, 5 + int(gl::Context::drawsInSoftware()));
 }
 
 TEST_F(GraphicsTest, ARenderTextureKeepsItsTransparentBackgroundAndCanBeShown) {

@@ -3,9 +3,11 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <SDL_video.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -24,6 +26,18 @@ namespace {
 // Which context is current is a fact about the process, not about a run.
 int lastSerial = 0;
 int livingSerial = 0;
+bool livingIsSoftware = false;
+
+/// By the names that Mesa's and other software rasterisers give themselves.
+bool isSoftwareRenderer(std::string_view renderer) {
+    constexpr std::string_view SOFTWARE[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
+    return std::ranges::any_of(SOFTWARE, [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
+}
+
+void noteDriver() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    livingIsSoftware = renderer && isSoftwareRenderer(renderer);
+}
 
 [[noreturn]] void failToCreate(std::string_view reason) {
     throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
@@ -48,6 +62,7 @@ public:
     explicit WindowContext(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
         if (!context) failToCreate(SDL_GetError());
         keepDriverLoaded();
+        noteDriver();
     }
     ~WindowContext() override { SDL_GL_DeleteContext(context); }
 
@@ -66,6 +81,7 @@ public:
         if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
             failToCreate(fmt::format("EGL error {:#x}", eglGetError()));
         }
+        noteDriver();
     }
     ~OffscreenContext() override {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -85,6 +101,7 @@ Context::Context() {
 
 Context::~Context() {
     livingSerial = 0;
+    livingIsSoftware = false;
 }
 
 void Context::requestAttributes() {
@@ -106,6 +123,10 @@ std::unique_ptr<Context> Context::offscreen() {
 
 int Context::currentSerial() {
     return livingSerial;
+}
+
+bool Context::drawsInSoftware() {
+    return livingIsSoftware;
 }
 
 }  // namespace engine::gl

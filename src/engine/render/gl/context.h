@@ -17,6 +17,9 @@ public:
 
     /// Tells the living context from every earlier one; 0 while there is none.
     static int currentSerial();
+    /// Whether the living context draws on the processor, where each extra sample of a pixel costs nearly as much as
+    /// another pixel. False while there is none.
+    static bool drawsInSoftware();
 
     Context(const Context&) = delete;
     virtual ~Context();

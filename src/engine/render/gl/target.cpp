@@ -32,6 +32,11 @@ void Target::create() {
             colorBuffer = attachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
             depthStencilBuffer = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F);
             break;
+        case Kind::Sharp:
+            pixels = Texture(columns, rows);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixels.id(), 0);
+            depthStencilBuffer = attachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F);
+            break;
         case Kind::Depth:
             pixels = Texture::forDepth(columns, rows);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, pixels.id(), 0);

@@ -10,6 +10,7 @@ public:
     enum class Kind {
         Picture,       ///< A colour texture, with a stencil buffer.
         Multisampled,  ///< Colour and depth with smooth edges; it can only be copied.
+        Sharp,         ///< A colour texture and depth, with one sample a pixel.
         Depth,         ///< A depth texture.
     };
 

@@ -33,9 +33,9 @@ void main() { result = texture(picture, uv) * tint; })";
 
 BlurPass::BlurPass() : spread(SPREAD), overlay(OVERLAY) {}
 
-void BlurPass::apply(Film& film, float amount, Color tint, gl::DrawStatistics& statistics) {
+void BlurPass::apply(Film& film, EdgeFilter& edges, float amount, Color tint, gl::DrawStatistics& statistics) {
     gl::resetState();
-    film.develop();
+    film.develop(edges, statistics);
     const int width = std::max(1, roundToInt(WORKING_HEIGHT * film.size().x / film.size().y));
     const gl::Target* source = &film.picture();
     for (float reach : SPREADS) {

@@ -11,7 +11,7 @@ public:
     BlurPass();
 
     /// `amount` is 0..1.
-    void apply(Film& film, float amount, Color tint, gl::DrawStatistics& statistics);
+    void apply(Film& film, EdgeFilter& edges, float amount, Color tint, gl::DrawStatistics& statistics);
 
 private:
     gl::FullScreenPass spread;

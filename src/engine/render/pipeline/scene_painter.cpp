@@ -104,7 +104,7 @@ void ScenePainter::paint(Shot shot, Film& film) {
         if (item.inView) paintItem(shot, item, hasShadows);
     }
 
-    if (shot.blur > 0) blur.apply(film, clamp01(shot.blur), shot.blurTint, statistics);
+    if (shot.blur > 0) blur.apply(film, edges, clamp01(shot.blur), shot.blurTint, statistics);
     gl::resetState();
 }
 

@@ -14,6 +14,8 @@ public:
     ScenePainter();
 
     void paint(Shot shot, Film& film);
+    /// Turns the film's scene into its picture.
+    void develop(Film& film) { film.develop(edges, statistics); }
 
     gl::DrawStatistics statistics;
 
@@ -25,6 +27,7 @@ private:
 
     ShadowMap shadows;
     BlurPass blur;
+    EdgeFilter edges;
     gl::FullScreenPass backdrop;
     std::map<SurfaceFeatures, gl::Program> shaders;
     const gl::Program* shaderInUse = nullptr;
