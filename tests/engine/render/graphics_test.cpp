@@ -109,6 +109,20 @@ TEST_F(GraphicsTest, SmoothingLeavesEvenColoursExactlyAsTheyAre) {
     EXPECT_THAT(picture.pixel(50, 82), LooksLike(Color::BLACK, 0.001f)) << "ten pixels beyond the card's edge";
 }
 
+TEST_F(GraphicsTest, EveryTriangleOfABigShotShowsAndHidesWhatIsBehindIt) {
+    // Front to back, the spheres come before the card, many thousand triangles before it.
+    for (int x = -4; x <= 4; x += 2) {
+        for (int y = -4; y <= 4; y += 2) addShape("sphere", Vec3(x, y, 0), 1.5f, "lit: false, color: '#ff0000'");
+    }
+    addShape("quad", {0, 0, 2}, 10, "lit: false, color: '#0000ff'");
+    const Bitmap picture = screenshot();
+    EXPECT_GT(service<Graphics>().statistics().triangles, 20000);
+    for (int x = 10; x <= 90; x += 20) {
+        for (int y = 10; y <= 90; y += 20) EXPECT_THAT(picture.pixel(x, y), LooksLike(Color::RED)) << x << ", " << y;
+    }
+    EXPECT_THAT(picture.pixel(20, 20), LooksLike(Color::BLUE));
+}
+
 TEST_F(GraphicsTest, AShadowFallsAwayFromTheSunWithASoftEdgeEvenFromOutOfView) {
     camera->orthographicSize = 2.5f;
     spawn("{rotation: [0, 45, 0], components: [Light: {type: Directional}]}");

@@ -29,6 +29,15 @@ void setFrontFace(const Mat4& model) {
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
+Handover::Handover(const DrawStatistics& statistics)
+    : statistics(statistics), inParts(Context::drawsInSoftware()), handedOver(statistics.triangles) {}
+
+void Handover::afterDraw() {
+    if (!inParts || statistics.triangles - handedOver < TRIANGLES_PER_PART) return;
+    glFlush();
+    handedOver = statistics.triangles;
+}
+
 Program& FullScreenPass::use() {
     if (!program) {
         program = Program(FULL_SCREEN_VERTEX, fragment);

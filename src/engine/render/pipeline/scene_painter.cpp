@@ -100,8 +100,11 @@ void ScenePainter::paint(Shot shot, Film& film) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     shaderInUse = nullptr;
+    gl::Handover handover(statistics);
     for (const DrawItem& item : shot.items) {
-        if (item.inView) paintItem(shot, item, hasShadows);
+        if (!item.inView) continue;
+        paintItem(shot, item, hasShadows);
+        handover.afterDraw();
     }
 
     if (shot.blur > 0) blur.apply(film, edges, clamp01(shot.blur), shot.blurTint, statistics);

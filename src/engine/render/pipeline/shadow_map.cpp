@@ -67,11 +67,13 @@ bool ShadowMap::draw(const Shot& shot, gl::DrawStatistics& statistics) {
     glScissor(1, 1, SIZE - 2, SIZE - 2);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    gl::Handover handover(statistics);
     for (const DrawItem& item : shot.items) {
         if (!casts(item)) continue;
         gl::setFrontFace(item.matrix);
         program.set("toClip", worldToClip * item.matrix);
         item.mesh->draw(item.subMesh, statistics);
+        handover.afterDraw();
     }
     return true;
 }
