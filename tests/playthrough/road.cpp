@@ -131,10 +131,8 @@ void Road::runErrands() {
     };
     if (isUnwon("Season") && game().levelIndex >= SEASON_FROM_LEVEL) return comeBackInTheSeason();
 
-    LoveStoryLevelPackManager& story = *LoveStoryLevelPackManager::Instance;
-    const bool isNextChapterBought = story.getHighestPurchasedIndex() >= story.getLatestLevelIndex();
-    if (isUnwon("Story") && (isNextChapterBought || story.isAtLeastOneItemAvailableToPurchase()) &&
-        Player::reachableButton("Story")) {
+    const LoveStoryLevelPackManager& story = *LoveStoryLevelPackManager::Instance;
+    if (isUnwon("Story") && canPlayTheStory() && Player::reachableButton("Story")) {
         player.press("Story");
         return playWhileSpecial();
     }
@@ -153,6 +151,12 @@ void Road::runErrands() {
     if (challengeWaits) return visitTheStore("ChallengesTab");
     const RewardManager& rewards = *RewardManager::Instance;
     if (isUnwon("VIP") && rewards.isRewardAvailable(0)) visitTheStore("VipTab");
+}
+
+bool Road::canPlayTheStory() {
+    const LoveStoryLevelPackManager& story = *LoveStoryLevelPackManager::Instance;
+    const bool isNextChapterBought = story.getHighestPurchasedIndex() >= story.peekLatestLevelIndex();
+    return isNextChapterBought || story.isAtLeastOneItemAvailableToPurchase();
 }
 
 void Road::visitTheStore(std::string_view tab) {

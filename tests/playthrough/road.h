@@ -23,6 +23,8 @@ public:
     void travel();
     /// The levels of the game's own lists that have not been won, as "list level".
     std::vector<std::string> unwonLevels() const;
+    /// The story's chapter to play is bought, or the next item is affordable. Asking changes nothing, saved or not.
+    static bool canPlayTheStory();
 
 private:
     /// Wins or leaves the loaded level, prints its line, and taps on to the next.

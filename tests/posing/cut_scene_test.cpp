@@ -45,6 +45,27 @@ children:
     EXPECT_FLOAT_EQ(goal->getProgress(), 0.5f);
 }
 
+TEST_F(SceneTest, AChildrenSetterSharesItsListWithItsCompositeAndACopyHasItsOwn) {
+    const auto goal = spawn<AndProgressProvider>(R"(
+components: [AndProgressProvider, CompositeProgressProviderChildrenSetter: {progressProviders: [A]}]
+children:
+  A: {components: [CustomValueProgressProvider: {progress: 0.1}]}
+  B: {components: [CustomValueProgressProvider: {progress: 0.5}]}
+)");
+    const auto setter = goal->get<CompositeProgressProviderChildrenSetter>();
+    goal->addProvider(at<ProgressProvider>("B"));
+    setter->setEnabled(false);
+    setter->setEnabled(true);
+    EXPECT_FLOAT_EQ(goal->getProgress(), 0.3f);
+
+    const Ref<AndProgressProvider> copy = instantiate(goal);
+    copy->transform().findChild("A")->get<CustomValueProgressProvider>()->progress = 0.9f;
+    EXPECT_FLOAT_EQ(copy->getProgress(), 0.7f);
+    copy->providers->pop_back();
+    EXPECT_FLOAT_EQ(copy->getProgress(), 0.9f);
+    EXPECT_FLOAT_EQ(goal->getProgress(), 0.3f);
+}
+
 class PosingStep : public DraggingTest {
 protected:
     void play(const std::string& type, const std::string& fields = "") {

@@ -2,12 +2,18 @@
 #include "posing/progress/progress_listener.h"
 #include "posing/progress/progress_triggers.h"
 #include "posing/progress/simple_progress_providers.h"
+#include "posing/touch/touch_triggers.h"
 
 namespace quellor {
 namespace {
 
 using GoalTest = DraggingTest;
 using testing::ElementsAre;
+
+// Listeners are written against these events by their own names.
+static_assert(std::is_same_v<decltype(ProgressTrigger::listeners), ProgressEvent>);
+static_assert(std::is_same_v<decltype(ProgressListener::listeners), ProgressListenerEvent>);
+static_assert(std::is_same_v<decltype(TriggerEventOnTouchHorizontalAxisMoved::listeners), TouchAxisMovedEvent>);
 
 TEST_F(GoalTest, GeometricGoalsReadWhatRemains) {
     const std::string line = "CrossLineProgressProvider: {targetPoint: ., movedObject: Thing, mustBeGreaterThan: true}";

@@ -155,6 +155,19 @@ TEST_F(LevelScreensTest, ABoostedVipRewardIsClaimedAndPlayedAndKeepsTheRemainder
     EXPECT_TRUE(playUntil(isPlayed));
 }
 
+TEST_F(LevelScreensTest, TheVipCountStopsAtTheWholePercentageEarned) {
+    bootAt(7);
+    RewardManager& track = *RewardManager::Instance;
+    for (const auto& [previous, current, shown] : {std::tuple(60.f, 70.5f, 70), {20.f, 53.f, 53}}) {
+        track.previousRewardPercentage = previous;
+        track.currentRewardPercentage = current;
+        const Ref<VIPRewardUI> screen = game().showRewardUi();
+        advance(2.5f);
+        EXPECT_EQ(screen->percentage, shown) << current;
+        EXPECT_EQ(screen->unlockedText->text, formatText("{}% unlocked", shown));
+    }
+}
+
 TEST_F(LevelScreensTest, TheStoreOffersABoostOnlyWhileARewardIsBeingEarnedAndAClaimForAPassedOne) {
     bootAt(7);
     RewardManager& track = *RewardManager::Instance;

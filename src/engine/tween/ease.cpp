@@ -16,8 +16,15 @@ enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, 
 enum class Form { In, Out, InOut };
 
 constexpr int FORM_COUNT = 3;
-constexpr float BACK_OVERSHOOT = 1.70158f;  // Overshoots by a tenth.
-constexpr float ELASTIC_PERIOD = 0.3f;
+
+/// How far back swings and how fast elastic wobbles, in the curve's own time.
+struct Swing {
+    float overshoot;
+    float period;
+};
+constexpr Swing SWING = {1.70158f, 0.3f};  // Back overshoots by a tenth.
+// The in-out forms overshoot further and wobble more slowly than two halves of the in form would.
+constexpr Swing IN_OUT_SWING = {SWING.overshoot * 1.525f, SWING.period * 1.5f};
 
 /// A fall and three bounces, each half as long as the one before.
 float bounceOut(float t) {
@@ -28,7 +35,7 @@ float bounceOut(float t) {
     return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 
-float easeIn(Family family, float t) {
+float easeIn(Family family, float t, Swing swing = SWING) {
     switch (family) {
         case Family::Sine: return 1 - std::cos(t * PI / 2);
         case Family::Quad: return t * t;
@@ -37,8 +44,8 @@ float easeIn(Family family, float t) {
         case Family::Quint: return t * t * t * t * t;
         case Family::Expo: return std::exp2(10 * (t - 1));
         case Family::Circ: return 1 - std::sqrt(1 - t * t);
-        case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / ELASTIC_PERIOD);
-        case Family::Back: return t * t * ((BACK_OVERSHOOT + 1) * t - BACK_OVERSHOOT);
+        case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / swing.period);
+        case Family::Back: return t * t * ((swing.overshoot + 1) * t - swing.overshoot);
         case Family::Bounce: return 1 - bounceOut(1 - t);
     }
     return t;
@@ -47,7 +54,7 @@ float easeIn(Family family, float t) {
 float evaluate(Family family, Form form, float t) {
     if (form == Form::In) return easeIn(family, t);
     if (form == Form::Out) return 1 - easeIn(family, 1 - t);
-    return t < 0.5f ? easeIn(family, 2 * t) / 2 : 1 - easeIn(family, 2 - 2 * t) / 2;
+    return t < 0.5f ? easeIn(family, 2 * t, IN_OUT_SWING) / 2 : 1 - easeIn(family, 2 - 2 * t, IN_OUT_SWING) / 2;
 }
 
 }  // namespace

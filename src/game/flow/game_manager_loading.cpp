@@ -108,6 +108,8 @@ bool GameManager::instantiateLevel(const Ref<LevelDefinition>& optionalLevelDefi
     }
 
     copyStampsFrom(*source);
+    // Entries may share one template, which keeps the index of only one of them.
+    level->levelIndex = entry->levelIndex;
     logInfo("Loading level {}", levelIndex);
     if (std::exchange(previouslyLoadedLevelIndex, levelIndex) != levelIndex) numberOfLevelFailsInARow = 0;
     return true;
@@ -139,7 +141,6 @@ void GameManager::copyStampsFrom(const Level& source) {
         if (source.*callback) (*level).*callback = source.*callback;
     }
     if (source.specialLevelPackManager) level->specialLevelPackManager = source.specialLevelPackManager;
-    level->levelIndex = source.levelIndex;
 }
 
 void GameManager::saveLevelIndex() const {

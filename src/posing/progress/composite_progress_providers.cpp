@@ -12,30 +12,30 @@ COMPONENT(AutocompletedGuidePointsProgressProvider, CompositeProgressProvider, F
 COMPONENT(CompositeProgressProviderChildrenSetter, Component, FIELDS(progressProviders));
 
 void CompositeProgressProvider::OnCreate() {
-    if (providers.empty()) {
-        providers = findAll<ProgressProvider>(this, 1);
+    if (providers->empty()) {
+        *providers = findAll<ProgressProvider>(this, 1);
         // Two composites on one object would ask each other for ever.
-        for (const auto& sibling : object().getAll<CompositeProgressProvider>()) providers.remove(sibling);
+        for (const auto& sibling : object().getAll<CompositeProgressProvider>()) providers->remove(sibling);
     }
-    std::erase_if(providers, [&](const Ref<ProgressProvider>& provider) {
+    std::erase_if(*providers, [&](const Ref<ProgressProvider>& provider) {
         return provider == this || provider->ignoredByParentCompositeProgressProvider;
     });
 }
 
 void CompositeProgressProvider::addProvider(Ref<ProgressProvider> provider) {
-    if (!providers.contains(provider)) providers.push_back(std::move(provider));
+    if (!providers->contains(provider)) providers->push_back(std::move(provider));
 }
 
 float AndProgressProvider::getProgress() {
-    if (providers.empty()) return 1;
+    if (providers->empty()) return 1;
     float sum = 0;
-    for (const Ref<ProgressProvider>& provider : providers) sum += provider->getProgress();
-    return sum / providers.count();
+    for (const Ref<ProgressProvider>& provider : *providers) sum += provider->getProgress();
+    return sum / providers->count();
 }
 
 float OrProgressProvider::getProgress() {
     float best = 1;
-    for (const Ref<ProgressProvider>& provider : providers) best = std::min(best, provider->getProgress());
+    for (const Ref<ProgressProvider>& provider : *providers) best = std::min(best, provider->getProgress());
     return best - leniency;
 }
 

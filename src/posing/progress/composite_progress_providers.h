@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/shared_list.h"
 #include "posing/progress/progress_provider.h"
 
 namespace quellor {
@@ -9,11 +10,12 @@ class GuidePoint;
 /// A goal made of others. Left without any, it takes those on its own object and its direct children.
 class CompositeProgressProvider : public ProgressProvider {
 public:
-    List<Ref<ProgressProvider>> providers;
+    SharedList<Ref<ProgressProvider>> providers;
 
     /// One that it has already is not added again.
     void addProvider(Ref<ProgressProvider> provider);
-    void setProgressProviders(List<Ref<ProgressProvider>> list) { providers = std::move(list); }
+    /// Takes that very list, not a copy: what is added to it later, on either side, counts for both.
+    void setProgressProviders(SharedList<Ref<ProgressProvider>> list) { providers = std::move(list); }
 
 protected:
     void OnCreate() override;
@@ -41,10 +43,10 @@ public:
     float getProgress() override;
 };
 
-/// When enabled, replaces the goals of the composite on its object.
+/// When enabled, hands its list to the composite on its object, in place of the composite's goals.
 class CompositeProgressProviderChildrenSetter : public Component {
 public:
-    List<Ref<ProgressProvider>> progressProviders;
+    SharedList<Ref<ProgressProvider>> progressProviders;
 
 protected:
     void OnEnable() override { get<CompositeProgressProvider>()->setProgressProviders(progressProviders); }

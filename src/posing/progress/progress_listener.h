@@ -6,12 +6,15 @@
 
 namespace quellor {
 
+/// Raised with a goal's new value, eased, multiplied and offset.
+using ProgressListenerEvent = Event<float>;
+
 /// Passes each new value of a goal to its listeners: eased, then multiplied, then offset.
 class ProgressListener : public Component {
 public:
     using UpdateType = CameraMultiTarget::UpdateType;
 
-    Event<float> listeners;
+    ProgressListenerEvent listeners;
     Ref<ProgressProvider> progressProvder;
     float lastProgress = -1;
     float offset = 0;

@@ -4,10 +4,13 @@
 
 namespace quellor {
 
+/// Raised with whether a progress trigger is now on.
+using ProgressEvent = Event<bool>;
+
 /// The base of switches that progress turns on and off. It starts off, and tells its listeners of each change.
 class ProgressTrigger : public Component {
 public:
-    Event<bool> listeners;
+    ProgressEvent listeners;
     bool inRange = false;
 
     void setInRange(bool value);

@@ -21,10 +21,13 @@ private:
     Ref<InputManager> inputManager;
 };
 
+/// Raised with how far a finger moved sideways, in pixels, scaled.
+using TouchAxisMovedEvent = Event<float>;
+
 /// Tells its listeners how many pixels a finger moved sideways, scaled. Once disabled, it stays deaf.
 class TriggerEventOnTouchHorizontalAxisMoved : public Component {
 public:
-    Event<float> listeners;
+    TouchAxisMovedEvent listeners;
     float scale = 1;
 
 protected:

@@ -15,6 +15,8 @@ constexpr float HALF_PULSE_SECONDS = 0.25f;
 constexpr float NO_THANKS_SECONDS = 2;
 constexpr float CLICK_GUARD_SECONDS = 0.75f;
 constexpr float DECLINE_AFTER_VIDEO_SECONDS = 3;
+/// How far float arithmetic may leave a fraction times 100 from the whole percentage that it stands for.
+constexpr float ROUNDING_ERROR = 1e-3f;
 
 }  // namespace
 
@@ -24,8 +26,11 @@ COMPONENT(RewardProgressUI, UIManager,
           ACTIONS(handleBoostPercentageButtonClick, handleNoThanksButtonClick));
 
 int RewardProgressUI::toPercent(float fraction) {
-    constexpr float ROUNDING_ERROR = 1e-3f;
     return static_cast<int>(std::ceil(fraction * 100 - ROUNDING_ERROR));
+}
+
+int RewardProgressUI::toWholePercent(float fraction) {
+    return static_cast<int>(std::floor(fraction * 100 + ROUNDING_ERROR));
 }
 
 void RewardProgressUI::showProgress(const Ref<Sprite>& picture, float from, float to) {
@@ -45,7 +50,9 @@ void RewardProgressUI::countUp(float from, float to) {
     unlockedText->text.clear();
     unlockedLocalizedString->updated.add(this, &RewardProgressUI::onUpdateUnlockedText);
     updateUnlockedText(0);
-    const auto show = [this, to](float value) { updateUnlockedText(toPercent(std::min(value, to))); };
+    const auto show = [this, limit = countUpLimit(to)](float value) {
+        updateUnlockedText(std::min(toPercent(value), limit));
+    };
     tween::between(this, from, to, COUNT_UP_SECONDS, show).ease(Ease::Linear);
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// Rounded up, but an exact percentage stays exact.
     static int toPercent(float fraction);
+    /// Rounded down, but an exact percentage stays exact.
+    static int toWholePercent(float fraction);
 
     void handleBoostPercentageButtonClick();
     void handleNoThanksButtonClick();
@@ -40,6 +42,8 @@ protected:
     bool hasJustAppeared() const;
     void offerNoThanksAfter(float delay);
 
+    /// The highest number that the count on its way to `to` shows.
+    virtual int countUpLimit(float to) const { return toPercent(to); }
     /// The picture is full, and has pulsed.
     virtual void handleFilled() = 0;
     /// Adds the boost, and answers the screen that shows it.

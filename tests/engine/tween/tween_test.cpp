@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <numbers>
+
 #include "support/scene_test.h"
 
 namespace engine {
@@ -37,6 +39,69 @@ TEST(Ease, CurvesHaveTheirKnownValuesAndNoJumps) {
             largestStep = std::max(largestStep, std::abs(rise));
         }
         EXPECT_LT(largestStep, 0.04f) << formatText("{}", Ease(index));
+    }
+}
+
+/// The standard easing equations, written out on their own from the published forms; NaN for a curve they lack.
+double standardEase(Ease ease, double x) {
+    using std::cos, std::sin, std::sqrt, std::pow;
+    constexpr double PI = std::numbers::pi, C1 = 1.70158, C2 = C1 * 1.525, C3 = C1 + 1, C4 = 2 * PI / 3,
+                     C5 = 2 * PI / 4.5;
+    const auto bounceOut = [](double x) {
+        constexpr double N1 = 7.5625, D1 = 2.75;
+        if (x < 1 / D1) return N1 * x * x;
+        if (x < 2 / D1) return N1 * pow(x - 1.5 / D1, 2) + 0.75;
+        if (x < 2.5 / D1) return N1 * pow(x - 2.25 / D1, 2) + 0.9375;
+        return N1 * pow(x - 2.625 / D1, 2) + 0.984375;
+    };
+    const bool firstHalf = x < 0.5;
+    switch (ease) {
+        case Ease::Linear: return x;
+        case Ease::InSine: return 1 - cos(x * PI / 2);
+        case Ease::OutSine: return sin(x * PI / 2);
+        case Ease::InOutSine: return -(cos(PI * x) - 1) / 2;
+        case Ease::InQuad: return x * x;
+        case Ease::OutQuad: return 1 - (1 - x) * (1 - x);
+        case Ease::InOutQuad: return firstHalf ? 2 * x * x : 1 - pow(-2 * x + 2, 2) / 2;
+        case Ease::InCubic: return pow(x, 3);
+        case Ease::OutCubic: return 1 - pow(1 - x, 3);
+        case Ease::InOutCubic: return firstHalf ? 4 * pow(x, 3) : 1 - pow(-2 * x + 2, 3) / 2;
+        case Ease::InQuart: return pow(x, 4);
+        case Ease::OutQuart: return 1 - pow(1 - x, 4);
+        case Ease::InOutQuart: return firstHalf ? 8 * pow(x, 4) : 1 - pow(-2 * x + 2, 4) / 2;
+        case Ease::InQuint: return pow(x, 5);
+        case Ease::OutQuint: return 1 - pow(1 - x, 5);
+        case Ease::InOutQuint: return firstHalf ? 16 * pow(x, 5) : 1 - pow(-2 * x + 2, 5) / 2;
+        case Ease::InExpo: return pow(2, 10 * x - 10);
+        case Ease::OutExpo: return 1 - pow(2, -10 * x);
+        case Ease::InOutExpo: return firstHalf ? pow(2, 20 * x - 10) / 2 : (2 - pow(2, -20 * x + 10)) / 2;
+        case Ease::InCirc: return 1 - sqrt(1 - x * x);
+        case Ease::OutCirc: return sqrt(1 - pow(x - 1, 2));
+        case Ease::InOutCirc:
+            return firstHalf ? (1 - sqrt(1 - pow(2 * x, 2))) / 2 : (sqrt(1 - pow(-2 * x + 2, 2)) + 1) / 2;
+        case Ease::InElastic: return -pow(2, 10 * x - 10) * sin((x * 10 - 10.75) * C4);
+        case Ease::OutElastic: return pow(2, -10 * x) * sin((x * 10 - 0.75) * C4) + 1;
+        case Ease::InOutElastic:
+            return firstHalf ? -(pow(2, 20 * x - 10) * sin((20 * x - 11.125) * C5)) / 2
+                             : pow(2, -20 * x + 10) * sin((20 * x - 11.125) * C5) / 2 + 1;
+        case Ease::InBack: return C3 * pow(x, 3) - C1 * x * x;
+        case Ease::OutBack: return 1 + C3 * pow(x - 1, 3) + C1 * pow(x - 1, 2);
+        case Ease::InOutBack:
+            return firstHalf ? pow(2 * x, 2) * ((C2 + 1) * 2 * x - C2) / 2
+                             : (pow(2 * x - 2, 2) * ((C2 + 1) * (x * 2 - 2) + C2) + 2) / 2;
+        case Ease::InBounce: return 1 - bounceOut(1 - x);
+        case Ease::OutBounce: return bounceOut(x);
+        case Ease::InOutBounce: return firstHalf ? (1 - bounceOut(1 - 2 * x)) / 2 : (1 + bounceOut(2 * x - 1)) / 2;
+        default: return std::nan("");
+    }
+}
+
+TEST(Ease, EveryCurveButTheFlashesFollowsTheStandardEquations) {
+    for (int index = int(Ease::Linear); index < int(Ease::Flash); ++index) {
+        for (const float t : {0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f}) {
+            EXPECT_NEAR(eased(Ease(index), t), standardEase(Ease(index), t), 1e-4)
+                << formatText("{} at {}", Ease(index), t);
+        }
     }
 }
 

@@ -24,6 +24,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class GameFlow : public GameTest {
 protected:
@@ -110,6 +111,30 @@ TEST_F(GameFlow, OddPassesPastTheEndAreReshuffled) {
         played += loaded();
     }
     EXPECT_EQ(played, "abccacab");
+}
+
+TEST_F(GameFlow, ALevelCarriesTheIndexOfItsOwnEntryWhenEntriesShareATemplate) {
+    bootWith({"flow/b", "flow/a", "flow/c", "flow/a"});
+    const Ref<LevelDefinition> early = game().getLevelDefinitionForIndex(2),
+                               late = game().getLevelDefinitionForIndex(4);
+    std::map<int, int> templateCalls, instanceCalls;  // By the index of the entry called for.
+    const auto counting = [](std::map<int, int>& calls, int index) {
+        return Callback<Ref<Level>>::unowned([&calls, index](const Ref<Level>&) { ++calls[index]; });
+    };
+    for (const Ref<LevelDefinition>& entry : {early, late}) {
+        entry->levelCustomizationFunc = counting(templateCalls, entry->levelIndex);
+        entry->levelInstanceCustomizationFunc = counting(instanceCalls, entry->levelIndex);
+    }
+
+    std::vector<int> indexes;
+    for (const Ref<LevelDefinition>& entry : {early, late, early}) {
+        game().transitionToNextLevel(true, false, entry);
+        awaitLevel();
+        indexes.push_back(game().level->levelIndex);
+    }
+    EXPECT_THAT(indexes, ElementsAre(2, 4, 2));
+    EXPECT_THAT(templateCalls, ElementsAre(Pair(2, 1), Pair(4, 1)));
+    EXPECT_THAT(instanceCalls, ElementsAre(Pair(2, 2), Pair(4, 1)));
 }
 
 TEST_F(GameFlow, EndlessPassesKeepNoMoreThanTheLastTwoLists) {

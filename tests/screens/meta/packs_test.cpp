@@ -1,11 +1,13 @@
 #include "engine/ui/text.h"
 #include "game/util/transform_utils.h"
+#include "playthrough/road.h"
 #include "posing/cutscene/completion_cut_scenes.h"
 #include "screens/framework/ui_circle_transition.h"
 #include "screens/level/blend_shape_complete_ui.h"
 #include "screens/level/progression_panel.h"
 #include "screens/meta/advertising/special_level_ad_progression_ui.h"
 #include "screens/meta/currency/currency_manager.h"
+#include "screens/meta/items/item_model.h"
 #include "screens/meta/packs/challenges_level_pack_manager.h"
 #include "screens/meta/packs/level_pack_managers.h"
 #include "screens/meta/packs/love_story_level_pack_manager.h"
@@ -317,6 +319,20 @@ TEST_F(Packs, TheLowestCoinCountOfADamagedSaveAffordsNoChapter) {
     bootAt(6);
     coins().count = INT_MIN;
     EXPECT_EQ(story().getHighestAccessibleLevelIndex(), -1);
+}
+
+TEST_F(Packs, TheAutomaticPlayerWeighsUpTheStoryWithoutMovingItOn) {
+    bootAt(6);
+    flags().compatibilityVersion = 1;
+    story().currentLevelIndex = 5;
+    for (const Ref<ItemModel>& item : story().items) item->DidPurchaseItem = true;
+    const int saved = settings().getInt(story().currentLevelIndexPrefKey, -1);
+    EXPECT_TRUE(Road::canPlayTheStory());
+    EXPECT_EQ(story().currentLevelIndex, 5);
+    EXPECT_EQ(settings().getInt(story().currentLevelIndexPrefKey, -1), saved);
+
+    EXPECT_EQ(story().getLatestLevelIndex(), 5);
+    EXPECT_EQ(settings().getInt(story().currentLevelIndexPrefKey, -1), 6) << "the game itself moves an old install on";
 }
 
 TEST_F(Packs, AnOldLevelIsReplayedWithoutMovingTheMainLine) {

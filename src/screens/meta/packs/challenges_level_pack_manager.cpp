@@ -72,7 +72,7 @@ void ChallengesLevelPackManager::stampCrateLevel(const Ref<Level>& level) {
     level->levelIndex = entry->levelIndex = numberOfCompletedCrateLevels + 1;
     level->willInterceptRestart = {this, [entry] { play(entry, !FeatureFlags::Instance || !flags().noAdAfterFail); }};
     installCompletion(
-        *level, [this, level] { level->levelIndex = ++numberOfCompletedCrateLevels + 1; },
+        *level, [this, level, entry] { level->levelIndex = entry->levelIndex = ++numberOfCompletedCrateLevels + 1; },
         [this, entry] { play(isCrateChallengeFinished() ? nullptr : entry); });
 }
 

@@ -66,11 +66,19 @@ int LoveStoryLevelPackManager::getHighestPurchasedIndex() const {
     return highest;
 }
 
+bool LoveStoryLevelPackManager::isPlaceKnownOnlyByPurchases() const {
+    return currentLevelIndex > LAST_POSITION_OF_OLD_INSTALLS && flags().compatibilityVersion <= 1;
+}
+
 int LoveStoryLevelPackManager::getLatestLevelIndex() {
-    if (currentLevelIndex > LAST_POSITION_OF_OLD_INSTALLS && flags().compatibilityVersion <= 1) {
-        setCurrentRewardIndex(getHighestPurchasedIndex() + 1);
-    }
-    return std::min(currentLevelIndex, definitions.count() - 1);
+    if (isPlaceKnownOnlyByPurchases()) setCurrentRewardIndex(getHighestPurchasedIndex() + 1);
+    return peekLatestLevelIndex();
+}
+
+int LoveStoryLevelPackManager::peekLatestLevelIndex() const {
+    int position = currentLevelIndex;
+    if (isPlaceKnownOnlyByPurchases()) position = std::max(position, getHighestPurchasedIndex() + 1);
+    return std::min(position, definitions.count() - 1);
 }
 
 bool LoveStoryLevelPackManager::isAtLeastOneItemAvailableToPurchase() const {

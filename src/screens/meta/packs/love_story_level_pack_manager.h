@@ -23,8 +23,10 @@ public:
     int getHighestAccessibleLevelIndex();
     /// The position of the last item that is owned, or -1.
     int getHighestPurchasedIndex() const;
-    /// The position to play now.
+    /// The position to play now. An old install is first moved on past the chapters it has bought, and that is saved.
     int getLatestLevelIndex();
+    /// What `getLatestLevelIndex` answers, without moving or saving anything.
+    int peekLatestLevelIndex() const;
     /// The next item is affordable.
     bool isAtLeastOneItemAvailableToPurchase() const;
     int getRequiredCurrencyToUnlockFirstLevel() const;
@@ -47,6 +49,7 @@ protected:
 
 private:
     void applyPriceExperiments();
+    bool isPlaceKnownOnlyByPurchases() const;
     /// Unset when the loaded chapter names no iris.
     static Ref<UITransition> createCircleTransition();
 };

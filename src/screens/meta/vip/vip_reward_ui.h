@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// The count never shows more than is earned: 70.5% shows 70.
+    int countUpLimit(float to) const override { return toWholePercent(to); }
     void handleFilled() override;
     Ref<RewardProgressUI> boost() override;
     void handleDeclined() override;
