@@ -31,10 +31,10 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
     return size;
 }
 
-/// Answers the resource path for `path`. A YAML file is reached by making its folder the last content folder.
+/// Answers the resource path for `path`. A YAML file, which the command line has found readable, is reached by making
+/// its folder the last content folder.
 std::string makeReachable(const std::filesystem::path& path, RunConfig& config) {
     if (path.extension() != ".yaml") return path;
-    if (!std::filesystem::is_regular_file(path)) throwError("There is no file \"{}\"", path.string());
     config.contentFolders = {programFolder() / "content", programFolder() / "generated",
                              std::filesystem::absolute(path).parent_path()};
     return path.stem();

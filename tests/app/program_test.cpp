@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "engine/ui/text.h"
@@ -34,6 +36,8 @@ protected:
 
 TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
     writeContent("bad.yaml", "ads: {rewarded: Maybe}");
+    writeContent("large.yaml", "# " + std::string(5 << 20, '-') + "\n");
+    ASSERT_EQ(mkfifo((scratchFolder() / "pipe.yaml").c_str(), 0600), 0);
     const struct {
         Words arguments;
         const char* complaint;
@@ -44,11 +48,16 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         {{"--size", "0x100"}, "0x100"},
         {{"--device", "absent.yaml"}, "absent.yaml"},
         {{"--device", "bad.yaml"}, "bad.yaml:1"},
+        {{"--device", "/dev/null"}, "\"/dev/null\" is not a regular file"},
+        {{"--device", "."}, "\".\" is not a regular file"},
+        {{"--device", "large.yaml"}, "\"large.yaml\" is larger than 4 MB"},
         {{"--scene", "scenes/absent"}, "scenes/absent", "offscreen"},
         {{}, "no display"},
         {{}, "OpenGL ES 3", "dummy"},
         {{"author", "sign.yaml", "Label", "refresh"}, "--out"},
         {{"author", "levels/absent", ".", "refresh", "--out", "out.yaml"}, "levels/absent"},
+        {{"author", "large.yaml", ".", "refresh", "--out", "out.yaml"}, "\"large.yaml\" is larger than 4 MB"},
+        {{"author", "sign.yaml", "Label", "refresh", "--out", "pipe.yaml"}, "\"pipe.yaml\" is not a regular file"},
         {{"author", "sign.yaml", "Lapel", "refresh", "--out", "out.yaml"}, "Lapel"},
         {{"author", "sign.yaml", "Label", "polish", "--out", "out.yaml"}, "polish"},
         {{"author", "sign.yaml", "Label", "Text.refresh", "--out", "out.yaml"}, "refresh"},
