@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <CLI/Error.hpp>
 #include <cstdio>
 #include <random>
 
@@ -25,8 +26,9 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
     char surplus = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &surplus) != 2 ||
         size != glm::clamp(size, 1, LONGEST_WINDOW_SIDE)) {
-        throwError("--size: expected a width and a height of 1 to {}, as 540x960, found \"{}\"", LONGEST_WINDOW_SIDE,
-                   text);
+        throw CLI::ValidationError("--size",
+                                   formatText("expected a width and a height of 1 to {}, as 540x960, found \"{}\"",
+                                              LONGEST_WINDOW_SIDE, text));
     }
     return size;
 }

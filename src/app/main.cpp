@@ -1,12 +1,7 @@
-#include <CLI/CLI.hpp>
-#include <iostream>
-
 #include "app/command_line.h"
 #include "app/commands.h"
 
 namespace {
-
-constexpr int USAGE_ERROR = 2;
 
 void addPlayOptions(CLI::App& app, quellor::PlayOptions& options) {
     app.add_option("--scene", options.scene, "The scene to start in: a resource path or a .yaml file")
@@ -38,11 +33,6 @@ CLI::App* addAuthorCommand(CLI::App& app, quellor::AuthorOptions& options) {
     return command;
 }
 
-int fail(const std::exception& error, int status) {
-    std::cerr << "quellor: " << error.what() << '\n';
-    return status;
-}
-
 int run(int argc, char** argv) {
     quellor::PlayOptions playOptions;
     quellor::AuthorOptions authorOptions;
@@ -50,23 +40,13 @@ int run(int argc, char** argv) {
     app.set_version_flag("--version", "Quellor " QUELLOR_VERSION);
     addPlayOptions(app, playOptions);
     const CLI::App* authorCommand = addAuthorCommand(app, authorOptions);
-    try {
-        app.parse(argc, argv);
-        authorCommand->parsed() ? quellor::runAuthor(authorOptions) : quellor::runGame(playOptions);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
-    } catch (const CLI::ParseError& error) {
-        return fail(error, USAGE_ERROR);
-    }
+    if (!quellor::parseCommandLine(app, argc, argv)) return EXIT_SUCCESS;
+    authorCommand->parsed() ? quellor::runAuthor(authorOptions) : quellor::runGame(playOptions);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        return fail(error, EXIT_FAILURE);
-    }
+    return quellor::runProgram("quellor", run, argc, argv);
 }
