@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <CLI/Error.hpp>
 #include <cstdio>
 #include <random>
 
@@ -25,16 +26,17 @@ std::optional<glm::ivec2> parseSize(const std::string& text) {
     char surplus = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &surplus) != 2 ||
         size != glm::clamp(size, 1, LONGEST_WINDOW_SIDE)) {
-        throwError("--size: expected a width and a height of 1 to {}, as 540x960, found \"{}\"", LONGEST_WINDOW_SIDE,
-                   text);
+        throw CLI::ValidationError("--size",
+                                   formatText("expected a width and a height of 1 to {}, as 540x960, found \"{}\"",
+                                              LONGEST_WINDOW_SIDE, text));
     }
     return size;
 }
 
-/// Answers the resource path for `path`. A YAML file is reached by making its folder the last content folder.
+/// Answers the resource path for `path`. A YAML file, which the command line has found readable, is reached by making
+/// its folder the last content folder.
 std::string makeReachable(const std::filesystem::path& path, RunConfig& config) {
     if (path.extension() != ".yaml") return path;
-    if (!std::filesystem::is_regular_file(path)) throwError("There is no file \"{}\"", path.string());
     config.contentFolders = {programFolder() / "content", programFolder() / "generated",
                              std::filesystem::absolute(path).parent_path()};
     return path.stem();

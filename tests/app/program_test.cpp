@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "engine/ui/text.h"
@@ -10,14 +12,17 @@ namespace {
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
-/// Starts the real program in the scratch folder, which is also its home, with no display and no sound.
+constexpr int FAILURE = 1;
+constexpr int USAGE_ERROR = 2;
+
+/// Starts a real program, the first word, in the scratch folder, which is also its home, with no display and no sound.
 class ProgramTest : public SceneTest {
 protected:
     ProgramTest() {
         writeContent("sign.yaml", "{base: ui/canvas, children: {Label: {components: [Text, LocalizedText]}}}");
     }
 
-    Process launch(const Words& arguments, const std::string& videoDriver = "") const {
+    Process launch(const Words& words, const std::string& videoDriver = "") const {
         Words command{"env",
                       "--chdir",
                       scratchFolder(),
@@ -26,38 +31,60 @@ protected:
                       "ALSOFT_DRIVERS=null",
                       "SDL_VIDEODRIVER=" + videoDriver,
                       "XDG_DATA_HOME=" + scratchFolder().string(),
-                      programFolder() / "quellor"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
+                      programFolder() / words.front()};
+        command.insert(command.end(), words.begin() + 1, words.end());
         return Process(command);
     }
 };
 
 TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
     writeContent("bad.yaml", "ads: {rewarded: Maybe}");
+    writeContent("large.yaml", "# " + std::string(5 << 20, '-') + "\n");
+    ASSERT_EQ(mkfifo((scratchFolder() / "pipe.yaml").c_str(), 0600), 0);
     const struct {
-        Words arguments;
+        Words command;
+        int status;
         const char* complaint;
         const char* videoDriver = "";
     } cases[] = {
-        {{"--fast"}, "--fast"},
-        {{"--size", "540x"}, "540x960"},
-        {{"--size", "0x100"}, "0x100"},
-        {{"--device", "absent.yaml"}, "absent.yaml"},
-        {{"--device", "bad.yaml"}, "bad.yaml:1"},
-        {{"--scene", "scenes/absent"}, "scenes/absent", "offscreen"},
-        {{}, "no display"},
-        {{}, "OpenGL ES 3", "dummy"},
-        {{"author", "sign.yaml", "Label", "refresh"}, "--out"},
-        {{"author", "levels/absent", ".", "refresh", "--out", "out.yaml"}, "levels/absent"},
-        {{"author", "sign.yaml", "Lapel", "refresh", "--out", "out.yaml"}, "Lapel"},
-        {{"author", "sign.yaml", "Label", "polish", "--out", "out.yaml"}, "polish"},
-        {{"author", "sign.yaml", "Label", "Text.refresh", "--out", "out.yaml"}, "refresh"},
-        {{"author", "sign.yaml", "Label", "refresh", "--set", "strung=1", "--out", "out.yaml"}, "strung"},
-        {{"author", "sign.yaml", "Label", "refresh", "--set", "Text.fontSize=big", "--out", "out.yaml"}, "big"},
+        {{"quellor", "--fast"}, USAGE_ERROR, "--fast"},
+        {{"quellor", "--size", "540x"}, USAGE_ERROR, "540x960"},
+        {{"quellor", "--size", "0x100"}, USAGE_ERROR, "0x100"},
+        {{"quellor", "--device", "absent.yaml"}, USAGE_ERROR, "absent.yaml"},
+        {{"quellor", "--device", "bad.yaml"}, FAILURE, "bad.yaml:1"},
+        {{"quellor", "--device", "/dev/null"}, USAGE_ERROR, "\"/dev/null\" is not a regular file"},
+        {{"quellor", "--device", "."}, USAGE_ERROR, "\".\" is not a regular file"},
+        {{"quellor", "--device", "large.yaml"}, USAGE_ERROR, "\"large.yaml\" is larger than 4 MB"},
+        {{"quellor", "--scene", "scenes/absent"}, FAILURE, "scenes/absent", "offscreen"},
+        {{"quellor"}, FAILURE, "no display"},
+        {{"quellor"}, FAILURE, "OpenGL ES 3", "dummy"},
+        {{"quellor", "author", "sign.yaml", "Label", "refresh"}, USAGE_ERROR, "--out"},
+        {{"quellor", "author", "levels/absent", ".", "refresh", "--out", "out.yaml"}, FAILURE, "levels/absent"},
+        {{"quellor", "author", "large.yaml", ".", "refresh", "--out", "out.yaml"}, USAGE_ERROR, "larger than 4 MB"},
+        {{"quellor", "author", "sign.yaml", "Label", "refresh", "--out", "pipe.yaml"},
+         USAGE_ERROR,
+         "\"pipe.yaml\" is not a regular file"},
+        {{"quellor", "author", "sign.yaml", "Lapel", "refresh", "--out", "out.yaml"}, FAILURE, "Lapel"},
+        {{"quellor", "author", "sign.yaml", "Label", "polish", "--out", "out.yaml"}, FAILURE, "polish"},
+        {{"quellor", "author", "sign.yaml", "Label", "Text.refresh", "--out", "out.yaml"}, FAILURE, "refresh"},
+        {{"quellor", "author", "sign.yaml", "Label", "refresh", "--set", "strung=1", "--out", "out.yaml"},
+         FAILURE,
+         "strung"},
+        {{"quellor", "author", "sign.yaml", "Label", "refresh", "--set", "Text.fontSize=big", "--out", "out.yaml"},
+         FAILURE,
+         "big"},
+        {{"quellor-playthrough", "--fast"}, USAGE_ERROR, "--fast"},
+        {{"quellor-playthrough", "--size", "0x100"}, USAGE_ERROR, "--size"},
+        {{"quellor-playthrough", "--levels", "3-1"}, USAGE_ERROR, "--levels"},
+        {{"quellor-fuzz", "--seconds", "0"}, USAGE_ERROR, "--seconds"},
+        {{"quellor-fuzz", "--readers", "command", "bogus"}, USAGE_ERROR, "bogus"},
+        {{"quellor-fuzz", "--keep", "sign.yaml"}, FAILURE, "sign.yaml"},
+        {{"quellor-kill-trial", "--kills", "0"}, USAGE_ERROR, "--kills"},
+        {{"quellor-kill-trial", "--longest"}, USAGE_ERROR, "--longest"},
     };
-    for (const auto& [arguments, complaint, videoDriver] : cases) {
-        const auto [status, output] = launch(arguments, videoDriver).finish();
-        EXPECT_THAT(status, testing::AnyOf(1, 2)) << output;
+    for (const auto& [command, status, complaint, videoDriver] : cases) {
+        const auto [actualStatus, output] = launch(command, videoDriver).finish();
+        EXPECT_EQ(actualStatus, status) << testing::PrintToString(command) << ": " << output;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
@@ -65,8 +92,8 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
 }
 
 TEST_F(ProgramTest, AuthorWritesWhatTheActionMade) {
-    const auto [status, output] = launch({"author", "--set", "string=Device/audioAd", "--set", "Text.fontSize=33",
-                                          "sign.yaml", "Label", "refresh", "--out", "out.yaml"})
+    const auto [status, output] = launch({"quellor", "author", "--set", "string=Device/audioAd", "--set",
+                                          "Text.fontSize=33", "sign.yaml", "Label", "refresh", "--out", "out.yaml"})
                                       .finish();
     ASSERT_EQ(status, 0) << output;
     const auto label = require<Object>("out")->transform().findChild("Label")->get<Text>();
@@ -76,7 +103,7 @@ TEST_F(ProgramTest, AuthorWritesWhatTheActionMade) {
 
 TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
     for (int signal : {SIGINT, SIGTERM}) {
-        Process game = launch({"--scene", "sign.yaml", "--size", "90x160"}, "offscreen");
+        Process game = launch({"quellor", "--scene", "sign.yaml", "--size", "90x160"}, "offscreen");
         std::string line;
         while (!(line = game.readLine()).empty() && line.find("starts in") == std::string::npos) continue;
         game.signal(signal);

@@ -4,12 +4,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "device/simulation.h"
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_definition_list.h"
 #include "playthrough/monkey.h"
 #include "playthrough/road.h"
-#include "support/program.h"
 
 namespace quellor {
 namespace {
@@ -115,15 +115,20 @@ int run(int argc, char** argv) {
         "Plays Quellor by touch alone, and fails on any logged error or level that it cannot win. Without options it "
         "plays every shipped level, and fails when one of them was never won.");
     app.add_option("--levels", options.levels, "Only this part of the main line, as A-B, declining every offer")
-        ->delimiter('-');
+        ->delimiter('-')
+        ->check(atLeast(1));
     app.add_option("--level", options.level, "One level template to play instead, as levels/name");
-    app.add_option("--size", options.size, "The screen, as WxH")->delimiter('x');
+    app.add_option("--size", options.size, "The screen, as WxH")->delimiter('x')->check(atLeast(1));
     app.add_option("--shots", options.shots, "A folder for pictures of each level and screen");
     app.add_option("--seed", options.seed, "For the game's chance and the player's hand");
-    app.add_option("--unsteady", options.unsteadiness, "How far off the player aims, as a share of the screen's width");
-    app.add_option("--monkey", options.monkeyFrames, "Play at random for so many frames, then win one level");
+    app.add_option("--unsteady", options.unsteadiness, "How far off the player aims, as a share of the screen's width")
+        ->check(atLeast(0));
+    app.add_option("--monkey", options.monkeyFrames, "Play at random for so many frames, then win one level")
+        ->check(atLeast(0));
     app.add_flag("--verbose", options.verbose, "Print the game's whole log");
-    CLI11_PARSE(app, argc, argv);
+    if (!parseCommandLine(app, argc, argv)) return 0;
+    if (options.levels.second > 0 && options.levels.first > options.levels.second)
+        throw CLI::ValidationError("--levels", "expected the first level before the last");
 
     std::string firstError;
     redirectLog([&](LogLevel level, const std::string& message) {

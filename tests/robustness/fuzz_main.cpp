@@ -13,13 +13,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "app/command_line.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/gltf/model_data.h"
 #include "engine/assets/library.h"
 #include "engine/engine.h"
 #include "engine/ui/sprite.h"
 #include "robustness/mutator.h"
-#include "support/program.h"
 #include "tools/console/debug_console_event.h"
 
 namespace quellor {
@@ -274,15 +274,22 @@ Tally fuzz(const Target& reader, const Options& options) {
 int fuzzReaders(int argc, char** argv) {
     Options options;
     CLI::App app("Feeds damaged copies of the shipped files to the game's readers, which must refuse or read each.");
-    app.add_option("--readers", options.readers, "Any of template, model, picture and command");
-    app.add_option("--iterations", options.iterations, "Damaged inputs for each reader");
+    app.add_option("--readers", options.readers, "Any of template, model, picture and command")
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                const bool known = std::ranges::find(READERS, name, &Target::name) != std::end(READERS);
+                return known ? std::string() : formatText("there is no reader \"{}\"", name);
+            },
+            ""));
+    app.add_option("--iterations", options.iterations, "Damaged inputs for each reader")->check(atLeast(0));
     app.add_option("--seed", options.seed, "For the damage");
-    app.add_option("--from", options.first, "Skips so many inputs, to repeat one");
-    app.add_option("--seconds", options.secondsEach, "What one input may take before it counts as a hang");
+    app.add_option("--from", options.first, "Skips so many inputs, to repeat one")->check(atLeast(0));
+    app.add_option("--seconds", options.secondsEach, "What one input may take before it counts as a hang")
+        ->check(atLeast(1));
     app.add_option("--keep", options.keep, "The folder where inputs are written before they are read");
     app.add_flag("--verbose", options.verbose, "Prints why each input was refused");
     app.add_flag("--leaks", options.leaks, "Looks for lost memory after each input, and keeps those that lose some");
-    CLI11_PARSE(app, argc, argv);
+    if (!parseCommandLine(app, argc, argv)) return 0;
 
     std::signal(SIGALRM, handleStall);
     std::filesystem::create_directories(options.keep);
@@ -290,10 +297,6 @@ int fuzzReaders(int argc, char** argv) {
     redirectLog([](LogLevel, const std::string&) {});
     for (const std::string& name : options.readers) {
         const auto reader = std::ranges::find(READERS, name, &Target::name);
-        if (reader == std::end(READERS)) {
-            std::fprintf(stderr, "quellor-fuzz: there is no reader \"%s\"\n", name.c_str());
-            return 2;
-        }
         const Run run({.contentFolders = {shipped("content"), shipped("generated"), keepFolder}, .editMode = true});
         const auto began = std::chrono::steady_clock::now();
         const Tally tally = fuzz(*reader, options);

@@ -8,10 +8,10 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "engine/storage/settings.h"
 #include "playthrough/player.h"
 #include "screens/meta/currency/currency_manager.h"
-#include "support/program.h"
 
 namespace quellor {
 namespace {
@@ -177,11 +177,11 @@ int runTrial(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     CLI::App app("Kills the game at random moments as it plays, and checks the progress that each start finds.");
-    app.add_option("--kills", options.kills, "How many times to kill it");
+    app.add_option("--kills", options.kills, "How many times to kill it")->check(atLeast(1));
     app.add_option("--seed", options.seed, "For the moments and the game's chance");
-    app.add_option("--longest", options.longestLife, "The most seconds that one start lives");
+    app.add_option("--longest", options.longestLife, "The most seconds that one start lives")->check(atLeast(0));
     app.add_option("--folder", options.folder, "The save's folder, emptied first");
-    CLI11_PARSE(app, argc, argv);
+    if (!parseCommandLine(app, argc, argv)) return 0;
     return runTrial(options);
 }
 

@@ -1,7 +1,6 @@
 #include "support/scene_test.h"
 
 #include <cstdlib>
-#include <set>
 
 #include "engine/assets/content_files.h"
 
@@ -20,10 +19,6 @@ MATCHER_P2(IsWithin, tolerance, expected, formatText("is within {} of {}", toler
     return glm::distance(arg, expected) <= tolerance;
 }
 
-bool contains(std::string_view message, std::string_view text) {
-    return message.find(text) != std::string_view::npos;
-}
-
 }  // namespace
 
 SceneTest::SceneTest() {
@@ -32,27 +27,11 @@ SceneTest::SceneTest() {
     scratch = pattern;
     config.contentFolders = {scratch, programFolder() / "fixtures", programFolder() / "content",
                              programFolder() / "generated"};
-    redirectLog([this](LogLevel level, const std::string& message) {
-        const std::lock_guard lock(logMutex);
-        messages.emplace_back(level, message);
-    });
     restart();
 }
 
 SceneTest::~SceneTest() {
     run.reset();
-    redirectLog(nullptr);
-    std::set<std::string> errors;
-    for (const auto& [level, message] : messages) {
-        if (level == LogLevel::Error) errors.insert(message);
-    }
-    for (const std::string& error : errors) {
-        const auto matches = [&](const std::string& text) { return contains(error, text); };
-        if (std::ranges::none_of(expectedErrors, matches)) ADD_FAILURE() << "Unexpected error: " << error;
-    }
-    for (const std::string& text : expectedErrors) {
-        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(text))) << "An expected error was not logged";
-    }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
 }
@@ -68,15 +47,6 @@ void SceneTest::step(int frameCount) {
 
 void SceneTest::advance(float duration) {
     step(roundToInt(duration / FRAME_SECONDS));
-}
-
-void SceneTest::expectError(std::string text) {
-    expectedErrors.push_back(std::move(text));
-}
-
-int SceneTest::timesLogged(std::string_view text) const {
-    const std::lock_guard lock(logMutex);
-    return static_cast<int>(std::ranges::count_if(messages, [&](auto& entry) { return contains(entry.second, text); }));
 }
 
 void SceneTest::writeContent(const std::string& path, std::string_view text) const {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <mutex>
 
 #include "engine/engine.h"
+#include "support/log_watch.h"
 
 namespace glm {
 void PrintTo(const vec2& value, std::ostream* out);
@@ -14,8 +14,8 @@ void PrintTo(const vec3& value, std::ostream* out);
 
 namespace engine {
 
-/// A run with a hand-stepped clock, which also finds resources in tests/fixtures/ and in `scratchFolder()`.
-/// The test fails on any logged error that it did not expect.
+/// A run with a hand-stepped clock, which also finds resources in tests/fixtures/ and in `scratchFolder()`. Like every
+/// test, it fails on a logged error that it does not `expectError`.
 class SceneTest : public testing::Test {
 protected:
     static constexpr float FRAME_SECONDS = 1.f / 60;
@@ -41,11 +41,6 @@ protected:
     void step(int frameCount = 1);
     void advance(float duration);
 
-    /// An error containing `text` must be logged by the end of the test, and may be logged any number of times.
-    void expectError(std::string text);
-    /// How many messages of any level contained `text`.
-    int timesLogged(std::string_view text) const;
-
     /// Empty at first, and removed after the test.
     const std::filesystem::path& scratchFolder() const { return scratch; }
     /// Writes a file into the scratch folder, where it is found as content.
@@ -60,9 +55,6 @@ private:
 
     std::filesystem::path scratch;
     Ref<Object> lastSpawned;
-    mutable std::mutex logMutex;
-    std::vector<std::pair<LogLevel, std::string>> messages;
-    std::vector<std::string> expectedErrors;
 };
 
 /// `EXPECT_THAT(hand.position(), IsNear(Vec3(1, 2, 3)))`

@@ -10,23 +10,25 @@ namespace {
 
 constexpr float LONGEST_ACTION_SECONDS = 60;
 
-/// Holds back the log's errors while it lives, to make the first of them the job's own.
+/// Holds back the log's errors while it lives, to make the first of them the job's own, and then gives the log back to
+/// whoever had it.
 class ErrorWatch {
 public:
     ErrorWatch() {
-        redirectLog([this](LogLevel level, const std::string& message) {
+        previous = redirectLog([this](LogLevel level, const std::string& message) {
             if (level != LogLevel::Error) return void(std::puts(message.c_str()));
             if (!firstError) firstError = message;
         });
     }
     ErrorWatch(const ErrorWatch&) = delete;
-    ~ErrorWatch() { redirectLog(nullptr); }
+    ~ErrorWatch() { redirectLog(std::move(previous)); }
 
     void throwIfAny() const {
         if (firstError) throw Error(*firstError);
     }
 
 private:
+    LogListener previous;
     std::optional<std::string> firstError;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 std::atomic<bool> enabled = true;
 std::mutex logMutex;
-std::function<void(LogLevel, const std::string&)> redirection;
+LogListener redirection;
 
 spdlog::logger makeConsole() {
     spdlog::logger console("quellor", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
@@ -46,9 +46,9 @@ void setLogEnabled(bool value) {
     enabled = value;
 }
 
-void redirectLog(std::function<void(LogLevel, const std::string&)> listener) {
+LogListener redirectLog(LogListener listener) {
     const std::lock_guard lock(logMutex);
-    redirection = std::move(listener);
+    return std::exchange(redirection, std::move(listener));
 }
 
 }  // namespace engine

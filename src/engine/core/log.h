@@ -44,13 +44,15 @@ std::string formatText(std::string_view pattern, const Values&... values) {
 }
 
 enum class LogLevel { Info, Warning, Error };
+using LogListener = std::function<void(LogLevel, const std::string&)>;
 
 /// Safe from any thread.
 void writeLog(LogLevel level, const std::string& message);
 /// Silences the log until the run ends.
 void setLogEnabled(bool enabled);
-/// Takes the messages in place of the console, even while the log is off. An empty function gives them back.
-void redirectLog(std::function<void(LogLevel, const std::string&)> listener);
+/// Takes the messages in place of the console, even while the log is off. An empty function gives them back. Answers
+/// the listener that it replaces, to be given its messages back in turn.
+LogListener redirectLog(LogListener listener);
 
 template <class... Values>
 void logInfo(std::string_view pattern, const Values&... values) {

@@ -42,6 +42,12 @@ TEST_F(AuthoringTest, AnActionThatWaitsIsRunToItsEndWithoutHooks) {
     EXPECT_EQ(yard->transform().findChild("Fence")->childCount(), 2);
 }
 
+TEST_F(AuthoringTest, TheLogIsWatchedAgainAfterAnAction) {
+    author({"yard", "Fence", "generate"});
+    logWarning("The fence stands");
+    EXPECT_EQ(timesLogged("The fence stands"), 1);
+}
+
 TEST_F(AuthoringTest, AnActionThatIsAmbiguousOrFailsOrNeverEndsIsAnError) {
     EXPECT_THAT([] { author({"yard", "Twins", "generate"}); }, ThrowsMessage<Error>(HasSubstr("Several")));
     EXPECT_THAT(
