@@ -98,6 +98,8 @@ private:
                          .repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
                          .mipmaps = true},
         });
+        const Bitmap& bitmap = model.textures.back().bitmap;
+        file.spend(size_t(bitmap.width()) * bitmap.height());
         return place->second;
     }
 
@@ -132,14 +134,18 @@ private:
         if (source.mesh == -1) return;
         const MeshData& mesh = entry(model.meshes, source.mesh, "mesh").data;
         node.mesh = source.mesh;
-        for (double weight : source.weights.empty() ? json.meshes[source.mesh].weights : source.weights) {
+        const std::vector<double>& weights = source.weights.empty() ? json.meshes[source.mesh].weights : source.weights;
+        file.spend(std::max(weights.size(), mesh.blendShapes.size()));
+        for (double weight : weights) {
             node.blendShapeWeights.push_back(float(weight) * FULL_BLEND_SHAPE_WEIGHT);
             require(std::isfinite(node.blendShapeWeights.back()), "a weight of {} is not finite", node.name);
         }
         node.blendShapeWeights.resize(mesh.blendShapes.size());
 
         if (source.skin == -1) return;
-        for (int joint : entry(json.skins, source.skin, "skin").joints) {
+        const std::vector<int>& joints = entry(json.skins, source.skin, "skin").joints;
+        file.spend(joints.size());
+        for (int joint : joints) {
             node.bones.push_back(entry(placeOfNode, joint, "node"));
             require(node.bones.back() != -1, "joint {} is not in the scene", joint);
         }
