@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/gl/context.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,70 @@ Stream streamInto(std::vector<uint8_t>& bytes) {
 
 /// Far more than any picture's coordinates, and far less than a float's square can hold.
 constexpr double LARGEST_SVG_NUMBER = 1e6;
+/// Of a picture that the game can use, unless the driver takes less.
+constexpr int LARGEST_SIDE = 4096;
+constexpr std::string_view PNG_START = "\x89PNG\r\n\x1a\n", JPEG_START = "\xff\xd8\xff";
+
+int largestSide() {
+    const int driver = gl::Context::largestTextureSide();
+    return driver > 0 ? std::min(driver, LARGEST_SIDE) : LARGEST_SIDE;
+}
+
+[[noreturn]] void refuse(const std::string& name, std::string_view reason) {
+    throw std::runtime_error(fmt::format("{}: cannot read the image: {}", name, reason));
+}
+
+void requireUsableSize(int width, int height, const std::string& name) {
+    if (width > largestSide() || height > largestSide()) {
+        refuse(name, fmt::format("it is {}x{} pixels, and the game draws none larger than {} on a side", width, height,
+                                 largestSide()));
+    }
+}
+
+unsigned bigEndian16(std::string_view bytes, size_t at) {
+    return unsigned(uint8_t(bytes[at])) << 8 | uint8_t(bytes[at + 1]);
+}
+
+/// A PNG's size is in its first chunk, which must be its header.
+std::optional<std::pair<int, int>> pngSize(std::string_view file) {
+    if (file.size() < 24 || file.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto number = [&](size_t at) { return int64_t(bigEndian16(file, at)) << 16 | bigEndian16(file, at + 2); };
+    if (number(16) > INT_MAX || number(20) > INT_MAX) return std::nullopt;
+    return std::pair(int(number(16)), int(number(20)));
+}
+
+/// A JPEG's size is in its frame header, found as the decoder finds it: segment by segment, each as long as it says,
+/// and with stray bytes between them skipped.
+std::optional<std::pair<int, int>> jpegSize(std::string_view file) {
+    for (size_t at = 2; at < file.size();) {
+        while (at < file.size() && uint8_t(file[at]) != 0xff) ++at;
+        while (at < file.size() && uint8_t(file[at]) == 0xff) ++at;
+        if (at >= file.size()) break;
+        const uint8_t marker = file[at++];
+        const bool standalone = marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
+        if (standalone) continue;
+        // Its image data or its end, without a frame.
+        if (marker == 0xd9 || marker == 0xda || at + 2 > file.size()) break;
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 7 > file.size()) break;
+            return std::pair(int(bigEndian16(file, at + 5)), int(bigEndian16(file, at + 3)));
+        }
+        at += std::max(bigEndian16(file, at), 2u);
+    }
+    return std::nullopt;
+}
+
+/// A PNG's or JPEG's width and height, read from its header before any pixel is decoded.
+std::pair<int, int> encodedSize(std::string_view encoded, const std::string& name) {
+    if (!encoded.starts_with(PNG_START) && !encoded.starts_with(JPEG_START)) {
+        refuse(name, "it is neither a PNG nor a JPEG file");
+    }
+    const auto size = encoded.starts_with(PNG_START) ? pngSize(encoded) : jpegSize(encoded);
+    if (!size) refuse(name, "its header is damaged");
+    requireUsableSize(size->first, size->second, name);
+    return *size;
+}
 
 std::string readBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -73,10 +139,10 @@ bool hasHugeNumber(std::string_view document) {
 }
 
 /// The decoder loses memory over an SVG document whose root element or size it cannot make out, and crashes on some
-/// numbers that it cannot square, so such a document is refused first.
-void requireSvgRoot(std::string_view document, const std::string& name) {
+/// numbers that it cannot square, so such a document is refused first. Answers the size that it is drawn at.
+Vec2 requireSvgRoot(std::string_view document, const std::string& name) {
     const size_t start = document.find("<svg");
-    if (start == std::string_view::npos) return;
+    if (start == std::string_view::npos) return {};
     if (hasHugeNumber(document)) {
         throw std::runtime_error(
             fmt::format("{}: cannot read the image: it has a number beyond {}", name, LARGEST_SVG_NUMBER));
@@ -94,10 +160,18 @@ void requireSvgRoot(std::string_view document, const std::string& name) {
     const bool sized = width || height ? width && height && isPositive(width->x) && isPositive(height->x)
                                        : box && isPositive(box->z) && isPositive(box->w);
     if (!sized) throw std::runtime_error(fmt::format("{}: cannot read the image: its root has no size", name));
+    return width ? Vec2(width->x, height->x) : Vec2(box->z, box->w);
 }
 
-Bitmap loadFromMemory(std::string_view encoded, const std::string& name) {
-    return fromLoaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), name);
+/// With the decoder for the file's kind, which does not guess it from the file's bytes.
+Bitmap loadWith(SDL_Surface* (*decoder)(SDL_RWops*), std::string_view encoded, const std::string& name) {
+    const Stream stream(SDL_RWFromConstMem(encoded.data(), int(encoded.size())));
+    return fromLoaded(stream ? decoder(stream.get()) : nullptr, name);
+}
+
+Bitmap decodePngOrJpeg(std::string_view encoded, const std::string& name) {
+    encodedSize(encoded, name);
+    return loadWith(encoded.starts_with(PNG_START) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, encoded, name);
 }
 
 std::vector<uint8_t> encode(const Bitmap& image, auto save) {
@@ -126,8 +200,11 @@ std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name
 
 Bitmap Bitmap::load(const std::string& file) {
     const std::string bytes = readBytes(file);
-    requireSvgRoot(bytes, file);
-    return loadFromMemory(bytes, file);
+    if (bytes.starts_with(PNG_START) || bytes.starts_with(JPEG_START)) return decodePngOrJpeg(bytes, file);
+    if (bytes.find("<svg") == std::string::npos) refuse(file, "it is not a PNG, JPEG or SVG file");
+    const Vec2 size = requireSvgRoot(bytes, file);
+    requireUsableSize(ceilToInt(size.x), ceilToInt(size.y), file);
+    return loadWith(IMG_LoadSVG_RW, bytes, file);
 }
 
 Bitmap Bitmap::loadSvg(const std::string& file, int width, int height) {
@@ -139,14 +216,13 @@ Bitmap Bitmap::loadSvg(const std::string& file, int width, int height) {
     return fromLoaded(loaded, file);
 }
 
+Vec2 Bitmap::sizeOf(std::span<const uint8_t> encoded, const std::string& name) {
+    const auto [width, height] = encodedSize({reinterpret_cast<const char*>(encoded.data()), encoded.size()}, name);
+    return {width, height};
+}
+
 Bitmap Bitmap::decode(std::span<const uint8_t> encoded, const std::string& name) {
-    // The decoder would take anything that it recognises, an SVG document too.
-    static constexpr std::string_view PNG_START = "\x89PNG\r\n\x1a\n", JPEG_START = "\xff\xd8\xff";
-    const std::string_view start(reinterpret_cast<const char*>(encoded.data()), std::min<size_t>(encoded.size(), 8));
-    if (!start.starts_with(PNG_START) && !start.starts_with(JPEG_START)) {
-        throw std::runtime_error(fmt::format("{}: cannot read the image: it is neither a PNG nor a JPEG file", name));
-    }
-    return loadFromMemory({reinterpret_cast<const char*>(encoded.data()), encoded.size()}, name);
+    return decodePngOrJpeg({reinterpret_cast<const char*>(encoded.data()), encoded.size()}, name);
 }
 
 std::vector<uint8_t> Bitmap::encodePng() const {

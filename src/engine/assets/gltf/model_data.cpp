@@ -91,15 +91,17 @@ private:
         if (!isNew) return place->second;
         const tinygltf::Texture& source = entry(json.textures, index, "texture");
         auto sampler = source.sampler == -1 ? tinygltf::Sampler() : entry(json.samplers, source.sampler, "sampler");
+        const std::span<const uint8_t> image = file.encodedImage(source.source);
+        const std::string imageName = fmt::format("image {}", source.source);
+        const Vec2 size = Bitmap::sizeOf(image, imageName);
+        file.spend(size_t(size.x) * size_t(size.y));
         model.textures.push_back({
             .name = nameOr(source.name, "Texture", index),
-            .bitmap = Bitmap::decode(file.encodedImage(source.source), fmt::format("image {}", source.source)),
+            .bitmap = Bitmap::decode(image, imageName),
             .sampling = {.smooth = sampler.magFilter != TINYGLTF_TEXTURE_FILTER_NEAREST,
                          .repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
                          .mipmaps = true},
         });
-        const Bitmap& bitmap = model.textures.back().bitmap;
-        file.spend(size_t(bitmap.width()) * bitmap.height());
         return place->second;
     }
 

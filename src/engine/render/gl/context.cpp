@@ -3,9 +3,11 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <SDL_video.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -24,6 +26,8 @@ namespace {
 // Which context is current is a fact about the process, not about a run.
 int lastSerial = 0;
 int livingSerial = 0;
+// Pictures are read on other threads too.
+std::atomic<int> largestTexture = 0;
 
 [[noreturn]] void failToCreate(std::string_view reason) {
     throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
@@ -48,6 +52,7 @@ public:
     explicit WindowContext(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
         if (!context) failToCreate(SDL_GetError());
         keepDriverLoaded();
+        noteLimits();
     }
     ~WindowContext() override { SDL_GL_DeleteContext(context); }
 
@@ -66,6 +71,7 @@ public:
         if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
             failToCreate(fmt::format("EGL error {:#x}", eglGetError()));
         }
+        noteLimits();
     }
     ~OffscreenContext() override {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -85,6 +91,13 @@ Context::Context() {
 
 Context::~Context() {
     livingSerial = 0;
+    largestTexture = 0;
+}
+
+void Context::noteLimits() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    largestTexture = side;
 }
 
 void Context::requestAttributes() {
@@ -106,6 +119,10 @@ std::unique_ptr<Context> Context::offscreen() {
 
 int Context::currentSerial() {
     return livingSerial;
+}
+
+int Context::largestTextureSide() {
+    return largestTexture;
 }
 
 }  // namespace engine::gl

@@ -17,12 +17,16 @@ public:
 
     /// Tells the living context from every earlier one; 0 while there is none.
     static int currentSerial();
+    /// The side of the largest texture that the living context takes; 0 while there is none. Safe from any thread.
+    static int largestTextureSide();
 
     Context(const Context&) = delete;
     virtual ~Context();
 
 protected:
     Context();
+    /// Once the context is current.
+    static void noteLimits();
 };
 
 }  // namespace engine::gl
