@@ -4,8 +4,10 @@
 #include <charconv>
 #include <climits>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -138,29 +140,113 @@ bool hasHugeNumber(std::string_view document) {
     return false;
 }
 
+constexpr std::string_view SPACE = " \t\n\v\f\r";
+/// More than any picture's root has; the decoder reads only so many of them.
+constexpr size_t MOST_ROOT_ATTRIBUTES = 32;
+
+/// The elements of an SVG document as its decoder reads them: from a `<` outside an element to the next `>`, even one
+/// inside a comment or an attribute, without those that begin with `/`, `?` or `!`.
+std::vector<std::string_view> elementsOf(std::string_view document) {
+    std::vector<std::string_view> elements;
+    for (size_t start = document.find('<'); start != std::string_view::npos; start = document.find('<', start)) {
+        const size_t end = document.find('>', start);
+        if (end == std::string_view::npos) break;
+        const std::string_view element = document.substr(start + 1, end - start - 1);
+        const size_t first = element.find_first_not_of(SPACE);
+        if (first != std::string_view::npos && std::string_view("/?!").find(element[first]) == std::string_view::npos) {
+            elements.push_back(element);
+        }
+        start = end;
+    }
+    return elements;
+}
+
+/// As the decoder names an element: from its first letter to a space.
+std::string_view nameOf(std::string_view element) {
+    element.remove_prefix(std::min(element.find_first_not_of(SPACE), element.size()));
+    return element.substr(0, element.find_first_of(SPACE));
+}
+
+using Attribute = std::pair<std::string_view, std::string_view>;
+
+/// The names and values of an element's attributes, in their order.
+std::vector<Attribute> attributesOf(std::string_view element) {
+    static const std::regex ATTRIBUTE(R"re(\s+([A-Za-z_:][-\w:.]*)\s*=\s*"([^"<>]*)")re");
+    std::vector<Attribute> attributes;
+    for (std::regex_iterator<std::string_view::const_iterator> match(element.begin(), element.end(), ATTRIBUTE), end;
+         match != end; ++match) {
+        const auto text = [&](int group) { return std::string_view((*match)[group].first, (*match)[group].second); };
+        attributes.emplace_back(text(1), text(2));
+    }
+    return attributes;
+}
+
+std::optional<std::string_view> valueOf(const std::vector<Attribute>& attributes, std::string_view name) {
+    const auto found = std::ranges::find(attributes, name, &Attribute::first);
+    return found == attributes.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Plain numbers, which the decoder reads as this reader does.
+const std::string NUMBER = R"([0-9]{1,9}(\.[0-9]{1,9})?)";
+
+/// A length of the root's size, in pixels as the decoder reads it; nothing for another form.
+std::optional<float> svgLength(std::string_view text) {
+    static const std::regex LENGTH("(" + NUMBER + ")(px|pt|pc|mm|cm|in|%)?");
+    static const std::map<std::string, float> PIXELS_PER_UNIT = {
+        {"", 1},    {"px", 1}, {"pt", 96 / 72.f}, {"pc", 16}, {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f},
+        {"in", 96}, {"%", 0}};
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, LENGTH)) return std::nullopt;
+    return std::stof(parts[1].str()) * PIXELS_PER_UNIT.at(parts[3].str());
+}
+
+/// The width and height of a view box of four numbers; nothing for another form, after which the decoder would
+/// stop reading the root's attributes.
+std::optional<Vec2> viewBoxSize(std::string_view text) {
+    static const std::regex BOX("-?" + NUMBER + "((\\s*,\\s*|\\s+)-?" + NUMBER + "){3}");
+    if (!std::regex_match(text.begin(), text.end(), BOX)) return std::nullopt;
+    std::string numbers(text);
+    std::ranges::replace(numbers, ',', ' ');
+    Vec4 box;
+    std::istringstream(numbers) >> box.x >> box.y >> box.z >> box.w;
+    return Vec2(box.z, box.w);
+}
+
 /// The decoder loses memory over an SVG document whose root element or size it cannot make out, and crashes on some
-/// numbers that it cannot square, so such a document is refused first. Answers the size that it is drawn at.
-Vec2 requireSvgRoot(std::string_view document, const std::string& name) {
-    const size_t start = document.find("<svg");
-    if (start == std::string_view::npos) return {};
-    if (hasHugeNumber(document)) {
-        throw std::runtime_error(
-            fmt::format("{}: cannot read the image: it has a number beyond {}", name, LARGEST_SVG_NUMBER));
+/// numbers that it cannot square, so such a document is refused first. This reads the document as the decoder does,
+/// and passes only a plain root that it reads alike. Answers the size that the document is drawn at.
+Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
+    const std::vector<std::string_view> elements = elementsOf(document);
+    const auto isSvg = [](std::string_view element) { return nameOf(element) == "svg"; };
+    if (document.find("<svg") == std::string_view::npos && std::ranges::none_of(elements, isSvg)) {
+        refuse(name, "it is not a PNG, JPEG or SVG file");
     }
-    static const std::regex ROOT(R"(<svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*"[^"<>]*")*\s*)");
-    const size_t end = document.find('>', start);
-    // It reads the document as text that ends at the first zero byte.
-    if (end == std::string_view::npos || document.find('\0') != std::string_view::npos ||
-        !std::regex_match(document.begin() + start, document.begin() + end, ROOT)) {
-        throw std::runtime_error(fmt::format("{}: cannot read the image: its root element is damaged", name));
+    if (hasHugeNumber(document)) refuse(name, fmt::format("it has a number beyond {}", LARGEST_SVG_NUMBER));
+    static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*"[^"<>]*")*\s*)");
+    const std::vector<Attribute> attributes = elements.empty() ? std::vector<Attribute>() : attributesOf(elements[0]);
+    std::set<std::string_view> names;
+    for (const Attribute& attribute : attributes) names.insert(attribute.first);
+    // It reads the document as text that ends at the first zero byte, takes the size of any later root as the
+    // picture's, reads only so many attributes and takes the last of two alike.
+    if (document.find('\0') != std::string_view::npos || elements.empty() ||
+        !std::regex_match(elements[0].begin(), elements[0].end(), ROOT) ||
+        std::ranges::count_if(elements, isSvg) != 1 || names.size() != attributes.size() ||
+        attributes.size() > MOST_ROOT_ATTRIBUTES) {
+        refuse(name, "its root element is damaged");
     }
-    const std::optional<Vec4> width = svgRootAttribute(document, "width");
-    const std::optional<Vec4> height = svgRootAttribute(document, "height");
-    const std::optional<Vec4> box = svgRootAttribute(document, "viewBox");
-    const bool sized = width || height ? width && height && isPositive(width->x) && isPositive(height->x)
-                                       : box && isPositive(box->z) && isPositive(box->w);
-    if (!sized) throw std::runtime_error(fmt::format("{}: cannot read the image: its root has no size", name));
-    return width ? Vec2(width->x, height->x) : Vec2(box->z, box->w);
+    const auto width = valueOf(attributes, "width"), height = valueOf(attributes, "height");
+    const auto box = valueOf(attributes, "viewBox");
+    const std::optional<float> pixelWidth = width ? svgLength(*width) : 0.f;
+    const std::optional<float> pixelHeight = height ? svgLength(*height) : 0.f;
+    const std::optional<Vec2> boxSize = box ? viewBoxSize(*box) : Vec2();
+    if (!pixelWidth || !pixelHeight || !boxSize) refuse(name, "its root has no size");
+    // A percentage leaves the size to the view box, as a length left out does.
+    const auto isLength = [](const std::optional<std::string_view>& value) { return value && !value->ends_with('%'); };
+    const Vec2 size = isLength(width) || isLength(height)
+                          ? Vec2(isLength(width) ? *pixelWidth : 0, isLength(height) ? *pixelHeight : 0)
+                          : *boxSize;
+    if (!isPositive(size.x) || !isPositive(size.y)) refuse(name, "its root has no size");
+    return size;
 }
 
 /// With the decoder for the file's kind, which does not guess it from the file's bytes.
@@ -188,28 +274,26 @@ std::vector<uint8_t> encode(const Bitmap& image, auto save) {
 }  // namespace
 
 std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name) {
-    const size_t start = std::min(svg.find("<svg"), svg.size());
-    std::string tag(svg.substr(start, svg.find('>', start) - start));
-    std::ranges::replace(tag, '\n', ' ');
-    const size_t found = tag.find(fmt::format(" {}=\"", name));
-    if (found == std::string::npos) return std::nullopt;
+    const std::vector<std::string_view> elements = elementsOf(svg);
+    const std::optional<std::string_view> value =
+        elements.empty() ? std::nullopt : valueOf(attributesOf(elements[0]), name);
+    if (!value) return std::nullopt;
     Vec4 numbers;
-    std::istringstream(tag.substr(found + name.size() + 3)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+    std::istringstream(std::string(*value)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
     return numbers;
 }
 
 Bitmap Bitmap::load(const std::string& file) {
     const std::string bytes = readBytes(file);
     if (bytes.starts_with(PNG_START) || bytes.starts_with(JPEG_START)) return decodePngOrJpeg(bytes, file);
-    if (bytes.find("<svg") == std::string::npos) refuse(file, "it is not a PNG, JPEG or SVG file");
-    const Vec2 size = requireSvgRoot(bytes, file);
+    const Vec2 size = requireCleanSvg(bytes, file);
     requireUsableSize(ceilToInt(size.x), ceilToInt(size.y), file);
     return loadWith(IMG_LoadSVG_RW, bytes, file);
 }
 
 Bitmap Bitmap::loadSvg(const std::string& file, int width, int height) {
     const std::string bytes = readBytes(file);
-    requireSvgRoot(bytes, file);
+    requireCleanSvg(bytes, file);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);

@@ -131,6 +131,18 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
          start + R"svg( width="8" height="8"><radialGradient id="glow" r="1e39"><stop offset="0"/></radialGradient>
 <circle cx="4" cy="4" r="4" fill="url(#glow)"/></svg>)svg",
          "beyond"},
+        // The decoder reads elements from a `<` to the next `>`, and its root's size otherwise than a plain reading.
+        {"doubled", "<" + start + R"( width="8" height="8"></svg>)", "damaged"},
+        {"commented", "<!-- " + start + R"( width="8" height="8"> --></svg>)", "damaged"},
+        {"spaced", "< svg" + start.substr(4) + R"( width="-8" height="-8"></svg>)", "damaged"},
+        {"twice", start + R"( width="8" height="8" width="-8"></svg>)", "damaged"},
+        {"nested", start + R"( width="8" height="8"><svg width="-1" height="-1"/></svg>)", "damaged"},
+        {"padded", start + R"( width=" 8" height="8"></svg>)", "no size"},
+        {"tabbed", "<svg\t" + start.substr(5) + "\twidth=\"-8\"\theight=\"-8\" viewBox=\"0 0 8 8\"></svg>", "no size"},
+        {"relative", start + R"( width="100%" height="100%"></svg>)", "no size"},
+        {"lettered", start + R"( width="2em" height="8"></svg>)", "no size"},
+        {"shifted", start + R"( viewBox=" 0 0 8 8"></svg>)", "no size"},
+        {"short", start + R"( viewBox="0 0" width="8" height="8"></svg>)", "no size"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
@@ -145,6 +157,20 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
                 LooksLike(Color::fromBytes(255, 232, 232)));
     const std::span bytes(reinterpret_cast<const uint8_t*>(sound.data()), sound.size());
     EXPECT_THAT(failureOf([&] { Bitmap::decode(bytes, "a model's image"); }), HasSubstr("neither a PNG nor a JPEG"));
+
+    const std::pair<std::string, Vec2> readable[] = {
+        {R"(<?xml version="1.0"?>)"
+         "\n" +
+             start + R"( width="8" height="8">)" + square,
+         {8, 8}},
+        {"<!-- a > b -->" + start + R"( width="8" height="8">)" + square, {8, 8}},
+        {start + R"( width="100%" height="100%" viewBox="0 0 6 4">)" + square, {6, 4}},
+        {start + R"( width="1in" height="48px">)" + square, {96, 48}},
+    };
+    for (const auto& [document, size] : readable) {
+        writeFile(scratchFolder() / "readable.svg", document);
+        EXPECT_EQ(Bitmap::load(scratchFolder() / "readable.svg").size(), size) << document;
+    }
 }
 
 }  // namespace
