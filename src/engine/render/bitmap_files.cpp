@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/context.h"
 
@@ -24,7 +25,9 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_F
 Bitmap fromLoaded(SDL_Surface* loaded, const std::string& name) {
     const Surface source(loaded);
     const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) throw std::runtime_error(fmt::format("{}: cannot read the image: {}", name, SDL_GetError()));
+    if (!rgba) {
+        throw std::runtime_error(fmt::format("{}: cannot read the image: {}", name, printableText(SDL_GetError())));
+    }
     Bitmap image(rgba->w, rgba->h);
     std::copy_n(static_cast<const uint8_t*>(rgba->pixels), image.bytes().size(), image.bytes().begin());
     return image.flippedVertically();

@@ -183,6 +183,22 @@ TEST(ModelReading, SaysWhatIsWrong) {
     }
 }
 
+TEST(ModelReading, SaysWhichVersionOfGltfItIsAndEscapesWhatItQuotes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {glb(R"({"asset": {"version": "1.0"}, "scene": "main", "scenes": {"main": {"nodes": ["root"]}},
+"nodes": {"root": {}}})"),
+         "it is version 1.0 of glTF, not 2"},
+        {Sample().with(R"("version": "2.0"})", R"("version": "2.0"}, "extensionsRequired": ["KHR\u001b[2J"])").file(),
+         R"(it needs the extension KHR\x1b[2J)"},
+        {Sample().with(R"("name": "Pole")", "\"name\": \"Pole\xff\"").file(), R"(\xff)"},
+    };
+    for (const auto& [file, problem] : cases) {
+        const std::string found = problemWith(file);
+        EXPECT_THAT(found, HasSubstr(problem));
+        EXPECT_EQ(found, printableText(found));
+    }
+}
+
 /// The pieces that `piece` makes of 0, 1 ... times - 1, between commas.
 std::string listOf(int times, const std::function<std::string(int)>& piece) {
     std::string list;

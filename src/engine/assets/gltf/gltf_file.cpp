@@ -108,6 +108,9 @@ File::File(std::span<const uint8_t> bytes) {
     parser.SetFsCallbacks(noFileSystem());
     std::string error, warning;
     bool parsed = parser.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), unsigned(bytes.size()));
+    // The parser reads the version first, and version 1 would not be read as it means.
+    const std::string& version = model.asset.version;
+    require(version.substr(0, version.find('.')) == "2", "it is version {} of glTF, not 2", version);
     require(parsed, "{}", error.empty() ? "its JSON is not glTF" : error.substr(0, error.find('\n')));
     for (const std::string& extension : model.extensionsRequired) {
         require(extension == "KHR_materials_unlit" || extension == "KHR_mesh_quantization", "it needs the extension {}",

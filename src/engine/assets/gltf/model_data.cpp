@@ -3,6 +3,7 @@
 #include "engine/assets/gltf/gltf_clip.h"
 #include "engine/assets/gltf/gltf_file.h"
 #include "engine/assets/gltf/gltf_mesh.h"
+#include "engine/core/log.h"
 #include "engine/render/skinning.h"
 
 namespace engine {
@@ -167,7 +168,7 @@ ModelData readModel(std::span<const uint8_t> bytes, const std::string& fileName)
     try {
         return std::move(gltf::ModelReader(bytes).model);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{} is not a usable model: {}", fileName, error.what()));
+        throw std::runtime_error(fmt::format("{} is not a usable model: {}", fileName, printableText(error.what())));
     }
 }
 
