@@ -215,9 +215,24 @@ std::optional<Vec2> viewBoxSize(std::string_view text) {
     return Vec2(box.z, box.w);
 }
 
+/// The decoder reads past the end of a gradient of one stop. A stop belongs to the gradient begun last before it.
+bool hasGradientOfOneStop(const std::vector<std::string_view>& elements) {
+    std::vector<int> stops;
+    for (std::string_view element : elements) {
+        const std::string_view kind = nameOf(element);
+        if (kind == "linearGradient" || kind == "radialGradient") {
+            stops.push_back(0);
+        } else if (kind == "stop" && !stops.empty()) {
+            ++stops.back();
+        }
+    }
+    return std::ranges::count(stops, 1) > 0;
+}
+
 /// The decoder loses memory over an SVG document whose root element or size it cannot make out, and crashes on some
-/// numbers that it cannot square, so such a document is refused first. This reads the document as the decoder does,
-/// and passes only a plain root that it reads alike. Answers the size that the document is drawn at.
+/// numbers that it cannot square or gradients that it reads past, so such a document is refused first. This reads the
+/// document as the decoder does, and passes only a plain root that it reads alike. Answers the size that the document
+/// is drawn at.
 Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
     const std::vector<std::string_view> elements = elementsOf(document);
     const auto isSvg = [](std::string_view element) { return nameOf(element) == "svg"; };
@@ -249,6 +264,7 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
                           ? Vec2(isLength(width) ? *pixelWidth : 0, isLength(height) ? *pixelHeight : 0)
                           : *boxSize;
     if (!isPositive(size.x) || !isPositive(size.y)) refuse(name, "its root has no size");
+    if (hasGradientOfOneStop(elements)) refuse(name, "a gradient has a single stop");
     return size;
 }
 

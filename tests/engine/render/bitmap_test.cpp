@@ -143,6 +143,9 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"lettered", start + R"( width="2em" height="8"></svg>)", "no size"},
         {"shifted", start + R"( viewBox=" 0 0 8 8"></svg>)", "no size"},
         {"short", start + R"( viewBox="0 0" width="8" height="8"></svg>)", "no size"},
+        {"lone", start + R"svg( width="8" height="8"><linearGradient id="a"><stop offset="0"/></linearGradient>
+<rect width="8" height="8" fill="url(#a)"/></svg>)svg",
+         "single stop"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
