@@ -172,14 +172,18 @@ std::string_view nameOf(std::string_view element) {
 
 using Attribute = std::pair<std::string_view, std::string_view>;
 
-/// The names and values of an element's attributes, in their order.
+/// The names and values of an element's attributes, in their order, as the decoder reads them: a name ends at a space
+/// or `=`, and its value is what the next pair of quotes of either kind holds.
 std::vector<Attribute> attributesOf(std::string_view element) {
-    static const std::regex ATTRIBUTE(R"re(\s+([A-Za-z_:][-\w:.]*)\s*=\s*"([^"<>]*)")re");
     std::vector<Attribute> attributes;
-    for (std::regex_iterator<std::string_view::const_iterator> match(element.begin(), element.end(), ATTRIBUTE), end;
-         match != end; ++match) {
-        const auto text = [&](int group) { return std::string_view((*match)[group].first, (*match)[group].second); };
-        attributes.emplace_back(text(1), text(2));
+    size_t at = element.find_first_of(SPACE, std::min(element.find_first_not_of(SPACE), element.size()));
+    while ((at = element.find_first_not_of(SPACE, at)) != std::string_view::npos && element[at] != '/') {
+        const size_t nameEnd = std::min(element.find_first_of(" \t\n\v\f\r=", at), element.size());
+        const size_t open = element.find_first_of("\"'", nameEnd + 1);
+        if (nameEnd == element.size() || open == std::string_view::npos) break;
+        const size_t close = std::min(element.find(element[open], open + 1), element.size());
+        attributes.emplace_back(element.substr(at, nameEnd - at), element.substr(open + 1, close - open - 1));
+        at = close + 1;
     }
     return attributes;
 }
@@ -229,8 +233,59 @@ bool hasGradientOfOneStop(const std::vector<std::string_view>& elements) {
     return std::ranges::count(stops, 1) > 0;
 }
 
+/// Where a number that starts at `at` ends, as the decoder reads it.
+size_t numberEnd(std::string_view text, size_t at) {
+    const auto isAt = [&](size_t i, std::string_view chars) {
+        return i < text.size() && chars.find(text[i]) != std::string_view::npos;
+    };
+    constexpr std::string_view DIGITS = "0123456789";
+    if (isAt(at, "+-")) ++at;
+    while (isAt(at, DIGITS)) ++at;
+    if (isAt(at, ".")) {
+        for (++at; isAt(at, DIGITS);) ++at;
+    }
+    if (isAt(at, "eE") && !isAt(at + 1, "mx")) {
+        if (isAt(++at, "+-")) ++at;
+        while (isAt(at, DIGITS)) ++at;
+    }
+    return at;
+}
+
+/// Whether each transform of a list has a count of numbers that the decoder reads whole. It takes the others from
+/// memory that it never set. Like the decoder, this takes a transform's name wherever it stands in the list, and its
+/// numbers from the next `(` to the next `)`.
+bool hasWholeTransforms(std::string_view list) {
+    struct Kind {
+        std::string_view name;
+        unsigned counts;  ///< A bit for each count that it reads whole.
+    };
+    static constexpr Kind KINDS[] = {{"matrix", 1 << 6}, {"translate", 0b110}, {"scale", 0b110},
+                                     {"rotate", 0b1010}, {"skewX", 0b10},      {"skewY", 0b10}};
+    for (size_t at = 0; at < list.size();) {
+        const auto kind =
+            std::ranges::find_if(KINDS, [&](const Kind& kind) { return list.substr(at).starts_with(kind.name); });
+        if (kind == std::end(KINDS)) {
+            ++at;
+            continue;
+        }
+        const size_t open = list.find('(', at);
+        const size_t close = open == std::string_view::npos ? open : list.find(')', open);
+        if (close == std::string_view::npos) return false;
+        unsigned count = 0;
+        for (size_t i = open; i < close;) {
+            const bool number = std::string_view("+-.0123456789").find(list[i]) != std::string_view::npos;
+            i = number ? numberEnd(list, i) : i + 1;
+            count += number;
+        }
+        if (count >= 32 || !(kind->counts >> count & 1)) return false;
+        at = close;
+    }
+    return true;
+}
+
 /// The decoder loses memory over an SVG document whose root element or size it cannot make out, and crashes on some
-/// numbers that it cannot square or gradients that it reads past, so such a document is refused first. This reads the
+/// numbers that it cannot square, gradients that it reads past or transforms that it reads unset memory for, so such a
+/// document is refused first. This reads the
 /// document as the decoder does, and passes only a plain root that it reads alike. Answers the size that the document
 /// is drawn at.
 Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
@@ -265,6 +320,12 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
                           : *boxSize;
     if (!isPositive(size.x) || !isPositive(size.y)) refuse(name, "its root has no size");
     if (hasGradientOfOneStop(elements)) refuse(name, "a gradient has a single stop");
+    for (std::string_view element : elements) {
+        for (const auto& [key, value] : attributesOf(element)) {
+            const bool transforms = key == "transform" || key == "gradientTransform" || key == "style";
+            if (transforms && !hasWholeTransforms(value)) refuse(name, "a transform lacks numbers");
+        }
+    }
     return size;
 }
 

@@ -113,7 +113,8 @@ TEST_F(BitmapTest, APictureLargerThanTheGameDrawsIsRefusedBeforeItIsDecoded) {
     EXPECT_EQ(Bitmap::load(scratchFolder() / "edge.jpg").size(), Vec2(1, 4096));
 }
 
-/// Each of these made the SVG decoder lose memory or crash, so the reader refuses them before the decoder sees them.
+/// Each of these made the SVG decoder lose memory, crash, or read memory that it does not own or never set, so the
+/// reader refuses them before the decoder sees them.
 TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
     const std::string start = R"(<svg xmlns="http://www.w3.org/2000/svg")";
     const std::string square = R"(<rect width="8" height="8" fill="#ffe8e8"/></svg>)";
@@ -146,6 +147,15 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"lone", start + R"svg( width="8" height="8"><linearGradient id="a"><stop offset="0"/></linearGradient>
 <rect width="8" height="8" fill="url(#a)"/></svg>)svg",
          "single stop"},
+        {"unturned", start + R"svg( width="8" height="8"><rect width="8" height="8" transform="rotate()"/></svg>)svg",
+         "lacks numbers"},
+        {"unmatched",
+         start + R"svg( width="8" height="8"><rect width="8" height="8" transform='matrix(1 0 0 1 0)'/></svg>)svg",
+         "lacks numbers"},
+        {"styled",
+         start +
+             R"svg( width="8" height="8"><rect width="8" height="8" style="fill:red; transform: skewX()"/></svg>)svg",
+         "lacks numbers"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
