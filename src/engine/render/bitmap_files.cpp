@@ -83,6 +83,19 @@ std::optional<std::pair<int, int>> pngSize(std::string_view file) {
     return std::pair(int(number(16)), int(number(20)));
 }
 
+/// Whether each chunk of a PNG lies within the file, up to its end chunk. The decoder reads on past the end of a file
+/// cut short, from memory that was never set.
+bool isWholePng(std::string_view file) {
+    constexpr size_t CHUNK_FRAME = 12;
+    for (size_t at = PNG_START.size(); file.size() - at >= CHUNK_FRAME;) {
+        const size_t length = size_t(bigEndian16(file, at)) << 16 | bigEndian16(file, at + 2);
+        if (length > file.size() - at - CHUNK_FRAME) return false;
+        if (file.substr(at + 4, 4) == "IEND") return true;
+        at += CHUNK_FRAME + length;
+    }
+    return false;
+}
+
 /// A JPEG's size is in its frame header, found as the decoder finds it: segment by segment, each as long as it says,
 /// and with stray bytes between them skipped.
 std::optional<std::pair<int, int>> jpegSize(std::string_view file) {
@@ -110,8 +123,10 @@ std::pair<int, int> encodedSize(std::string_view encoded, const std::string& nam
     if (!encoded.starts_with(PNG_START) && !encoded.starts_with(JPEG_START)) {
         refuse(name, "it is neither a PNG nor a JPEG file");
     }
-    const auto size = encoded.starts_with(PNG_START) ? pngSize(encoded) : jpegSize(encoded);
+    const bool png = encoded.starts_with(PNG_START);
+    const auto size = png ? pngSize(encoded) : jpegSize(encoded);
     if (!size) refuse(name, "its header is damaged");
+    if (png && !isWholePng(encoded)) refuse(name, "it is cut short");
     requireUsableSize(size->first, size->second, name);
     return *size;
 }

@@ -75,6 +75,11 @@ TEST_F(BitmapTest, ADamagedFileIsOneErrorThatNamesIt) {
         EXPECT_FALSE(load<Texture>(name.substr(0, name.find('.'))));
         EXPECT_EQ(timesLogged(name), 1);
     }
+    // The decoder would read on from memory that was never set.
+    for (const size_t length : {png.size() / 2, size_t(40), png.size() - 1}) {
+        const std::span cut(png.data(), length);
+        EXPECT_THAT(failureOf([&] { Bitmap::decode(cut, "cut"); }), HasSubstr("cut short")) << length;
+    }
 }
 
 /// A picture's pixels would be decoded before its size could be checked, and a header may claim a size that the
