@@ -9,16 +9,13 @@
 #include <cstring>
 #include <fstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/command_line.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/gltf/model_data.h"
 #include "engine/assets/library.h"
 #include "engine/engine.h"
 #include "engine/ui/sprite.h"
+#include "robustness/leak_check.h"
 #include "robustness/mutator.h"
 #include "tools/console/debug_console_event.h"
 
@@ -224,15 +221,6 @@ void handleStall(int) {
     std::abort();
 }
 
-/// Whether memory has been lost since the last time of asking. Only a build with the address sanitizer can tell.
-bool hasLeaked() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __lsan_do_recoverable_leak_check() != 0;
-#else
-    return false;
-#endif
-}
-
 struct Tally {
     int refused = 0;
     int read = 0;
@@ -245,6 +233,8 @@ Tally fuzz(const Target& reader, const Options& options) {
     if (mutator.originals().empty()) throwError("There are no samples for the {} reader", reader.name);
     Random random(options.seed);
     Tally tally;
+    std::optional<LeakCheck> leaks;
+    if (options.leaks) leaks.emplace();
     for (int iteration = 0; iteration < options.first + options.iterations; ++iteration) {
         std::string bytes = reader.damage ? reader.damage(mutator, random) : mutator.mutated();
         if (iteration < options.first) continue;
@@ -260,7 +250,7 @@ Tally fuzz(const Target& reader, const Options& options) {
             ++tally.refused;
         }
         alarm(0);
-        if (options.leaks && hasLeaked()) {
+        if (leaks && leaks->hasLost()) {
             std::printf("%s %d leaks; it is kept as %s\n", reader.name, iteration, file.string().c_str());
             continue;
         }

@@ -184,6 +184,12 @@ TEST(DebugConsoleEvent, AMismatchConsumesAWordButNotANumber) {
     EXPECT_THROW(command.getInt(4), Error);
 }
 
+TEST(DebugConsoleEvent, AWordThatIsNoNumberIsQuotedWithItsControlBytesEscaped) {
+    DebugConsoleEvent command("level \x1b[2J\xff");
+    EXPECT_THAT([&] { command.getInt(1); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(R"(found "\x1b[2J\xff")")));
+}
+
 TEST(DebugConsoleEvent, AnyTypedLineSplitsWhereItsBlanksAreAndFailsOnlyWithAnError) {
     // Letters, numbers, signs, blanks of each kind, a zero byte and the halves of multi-byte characters.
     const std::string alphabet = std::string("ab09+- \t\n\r\v\f") + '\0' + "\xc3\xa9\xe2\x80\xaf\xff";

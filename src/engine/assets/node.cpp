@@ -76,7 +76,7 @@ const std::vector<Node>& Node::asMap() const {
 }
 
 void Node::fail(std::string_view message) const {
-    throwError("{}:{}: {}", file ? *file : "<code>", line, message);
+    throwError("{}:{}: {}", file ? *file : "<code>", line, printableText(message));
 }
 
 void Node::expected(std::string_view what) const {

@@ -131,7 +131,7 @@ Node parseYaml(const std::string& text, const std::string& fileName) {
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throwError("{}:{}: {}", fileName, error.mark.line + 1, error.msg);
+        throwError("{}:{}: {}", fileName, error.mark.line + 1, printableText(error.msg));
     }
     return std::move(builder.root);
 }

@@ -19,7 +19,44 @@ spdlog::logger makeConsole() {
     return console;
 }
 
+/// How long the UTF-8 sequence at the start of `text` is, if it is a printable character: neither a control
+/// character nor a surrogate, and at its shortest; 0 if not.
+size_t printableLength(std::string_view text) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    const size_t length = lead < 0xc0 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf8 ? 4 : 0;
+    if (length == 0 || length > text.size()) return 0;
+    char32_t point = lead & (0x7f >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+        point = point << 6 | (byte(i) & 0x3f);
+    }
+    constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = point >= SHORTEST[length] && point <= 0x10ffff && (point < 0xd800 || point > 0xdfff);
+    return valid && point >= 0xa0 ? length : 0;
+}
+
 }  // namespace
+
+std::string printableText(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    while (!text.empty()) {
+        if (const size_t length = printableLength(text)) {
+            printable += text.substr(0, length);
+            text.remove_prefix(length);
+            continue;
+        }
+        const char byte = text.front();
+        printable += byte == '\n'   ? "\\n"
+                     : byte == '\t' ? "\\t"
+                     : byte == '\r' ? "\\r"
+                                    : fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        text.remove_prefix(1);
+    }
+    return printable;
+}
 
 std::string detail::printable(Vec2 value) {
     return fmt::format("({}, {})", value.x, value.y);

@@ -32,6 +32,10 @@ decltype(auto) printable(const T& value) {
 
 }  // namespace detail
 
+/// The text with every byte that is not part of printable UTF-8 written as `\n`, `\t`, `\r` or `\xNN`, for a message
+/// that quotes a file: raw control bytes would garble the terminal that shows it. Escaping twice changes nothing more.
+std::string printableText(std::string_view text);
+
 /// Fills each `{}` of the pattern. Booleans read True and False, enums their name, floats their shortest form.
 /// A pattern without values is taken as it stands.
 template <class... Values>

@@ -21,12 +21,15 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color::CLEAR);
 
-    /// Reads a PNG, JPEG or SVG file. Throws an error naming the file when it is missing or damaged.
+    /// Reads a PNG, JPEG or SVG file. Throws an error naming the file when it is missing or damaged, or larger than
+    /// the game can draw: 4096 pixels on a side, or less if the graphics driver takes less.
     static Bitmap load(const std::string& file);
     /// Draws an SVG file as large as fits the given size, keeping its proportions.
     static Bitmap loadSvg(const std::string& file, int width, int height);
     /// As `load`, for a PNG or JPEG file in memory; `name` is for the error.
     static Bitmap decode(std::span<const uint8_t> encoded, const std::string& name);
+    /// The size that `decode` gives, read from the file's header alone; throws where `decode` would refuse the header.
+    static Vec2 sizeOf(std::span<const uint8_t> encoded, const std::string& name);
 
     int width() const { return columns; }
     int height() const { return rows; }

@@ -53,7 +53,7 @@ bool DebugConsoleEvent::andInt() {
 
 int DebugConsoleEvent::getInt(int index) const {
     const std::optional<int> value = parseInt(words[index]);
-    if (!value) throwError("Expected a whole number, found \"{}\"", words[index]);
+    if (!value) throwError("Expected a whole number, found \"{}\"", printableText(words[index]));
     return *value;
 }
 

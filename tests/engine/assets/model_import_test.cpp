@@ -15,6 +15,14 @@ std::string bytesOf(std::initializer_list<T> values) {
     return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
 }
 
+/// A binary glTF file of the JSON and the binary data, if there is any.
+std::string glb(const std::string& json, const std::string& binary = "") {
+    const std::string padded = json + std::string(-json.size() % 4, ' ');
+    std::string chunks = bytesOf<uint32_t>({uint32_t(padded.size())}) + "JSON" + padded;
+    if (!binary.empty()) chunks += bytesOf<uint32_t>({uint32_t(binary.size()), 0x004e4942}) + binary;
+    return "glTF" + bytesOf<uint32_t>({2, uint32_t(chunks.size() + 12)}) + chunks;
+}
+
 /// A flag on a skinned pole: a triangle facing +z in two sub-meshes, with a sparse blend shape, a texture and a clip.
 struct Sample {
     std::string binary;
@@ -74,12 +82,7 @@ struct Sample {
         return changed;
     }
 
-    std::string file() const {
-        const std::string padded = json + std::string(-json.size() % 4, ' ');
-        const std::string chunks = bytesOf<uint32_t>({uint32_t(padded.size())}) + "JSON" + padded +
-                                   bytesOf<uint32_t>({uint32_t(binary.size()), 0x004e4942}) + binary;
-        return "glTF" + bytesOf<uint32_t>({2, uint32_t(chunks.size() + 12)}) + chunks;
-    }
+    std::string file() const { return glb(json, binary); }
 };
 
 /// The error that reading gives; without one, the model must be safe to use.
@@ -177,6 +180,89 @@ TEST(ModelReading, SaysWhatIsWrong) {
     };
     for (const auto& [text, replacement, problem] : cases) {
         EXPECT_THAT(problemWith(Sample().with(text, replacement).file()), HasSubstr(problem));
+    }
+}
+
+TEST(ModelReading, SaysWhichVersionOfGltfItIsAndEscapesWhatItQuotes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {glb(R"({"asset": {"version": "1.0"}, "scene": "main", "scenes": {"main": {"nodes": ["root"]}},
+"nodes": {"root": {}}})"),
+         "it is version 1.0 of glTF, not 2"},
+        {Sample().with(R"("version": "2.0"})", R"("version": "2.0"}, "extensionsRequired": ["KHR\u001b[2J"])").file(),
+         R"(it needs the extension KHR\x1b[2J)"},
+        {Sample().with(R"("name": "Pole")", "\"name\": \"Pole\xff\"").file(), R"(\xff)"},
+    };
+    for (const auto& [file, problem] : cases) {
+        const std::string found = problemWith(file);
+        EXPECT_THAT(found, HasSubstr(problem));
+        EXPECT_EQ(found, printableText(found));
+    }
+}
+
+/// The pieces that `piece` makes of 0, 1 ... times - 1, between commas.
+std::string listOf(int times, const std::function<std::string(int)>& piece) {
+    std::string list;
+    for (int i = 0; i < times; ++i) list += (i ? ", " : "") + piece(i);
+    return list;
+}
+
+std::string listOf(int times, const std::string& piece) {
+    return listOf(times, [&](int) { return piece; });
+}
+
+/// Small files that would make a model of gigabytes, or take minutes: accessors of millions of elements without a
+/// buffer view are zeros that the file does not hold, and parts of a model may share what they read.
+TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
+    const std::string start = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], )";
+    const std::string zeros = R"({"componentType": 5126, "count": 4194303, "type": "VEC3"})";
+    const auto vertices = [](int accessor) { return formatText(R"({{"attributes": {{"POSITION": {}}}}})", accessor); };
+    const std::string mesh = R"("nodes": [{"mesh": 0}], "meshes": [{"primitives": [)";
+    const std::vector<uint8_t> picture = Bitmap(4096, 4096).encodePng();
+    const std::string textured =
+        R"("nodes": [{}], "materials": [)" +
+        listOf(3,
+               [](int i) {
+                   return formatText(R"({{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": {}}}}}}})", i);
+               }) +
+        R"(], "textures": [)" + listOf(3, R"({"source": 0})") +
+        formatText(R"(], "images": [{{"bufferView": 0}}], "bufferViews": [{{"buffer": 0,
+"byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
+                   picture.size(), picture.size() + -picture.size() % 4);
+    const testing::Matcher<std::string> tooMuch = HasSubstr("it would decode to more than 33554432 numbers");
+    const struct {
+        const char* what;
+        std::string file;
+        testing::Matcher<std::string> problem;
+    } cases[] = {
+        {"primitives, each with its own zeros",
+         glb(start + mesh + listOf(4, vertices) + R"(]}], "accessors": [)" + listOf(4, zeros) + "]}"), tooMuch},
+        {"primitives without indices that share their vertices",
+         glb(start + mesh + listOf(8, vertices(0)) + R"(]}], "accessors": [)" + zeros + "]}"), tooMuch},
+        {"channels that share a sampler",
+         glb(start + R"("nodes": [{}], "animations": [{"samplers": [{"input": 0, "output": 1}], "channels": [)" +
+             listOf(64, R"({"sampler": 0, "target": {"node": 0, "path": "scale"}})") + R"(]}], "accessors": [)" +
+             R"({"componentType": 5126, "count": 4194303, "type": "SCALAR"}, )" + zeros + "]}"),
+         tooMuch},
+        {"nodes that share a mesh of many blend shapes",
+         glb(start + R"("nodes": [{"children": [)" + listOf(8192, [](int i) { return std::to_string(i + 1); }) +
+             "]}, " + listOf(8192, R"({"mesh": 0})") + R"(], "meshes": [{"primitives": [{"attributes": {"POSITION": 0},
+"targets": [)" +
+             listOf(4096, "{}") + R"(]}]}], "accessors": [{"componentType": 5126, "count": 3, "type": "VEC3"}]})"),
+         tooMuch},
+        {"textures that share a large picture",
+         glb(start + textured, std::string(picture.begin(), picture.end()) + std::string(-picture.size() % 4, '\0')),
+         tooMuch},
+        {"blend shapes that move nothing",
+         glb(start + R"("nodes": [{"mesh": 0}], "meshes": [{"primitives": [
+{"attributes": {"POSITION": 0}, "targets": [)" +
+             listOf(256, "{}") + R"(]}]}], "accessors": [)" + zeros + "]}"),
+         testing::IsEmpty()},
+    };
+    for (const auto& [what, file, problem] : cases) {
+        SCOPED_TRACE(what);
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_THAT(problemWith(file), problem);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 5);
     }
 }
 

@@ -96,6 +96,9 @@ TEST_F(Templates, FaultsNameFileLineAndWhatWasExpectedAndLeaveNothing) {
         {"base: faulty", "contains itself"},
         {"tag: again", "used twice"},
         {"name: ]", ""},
+        // What quotes the file shows its control bytes escaped.
+        {R"("tag\e[2J": 1)", R"(unknown key "tag\x1b[2J")"},
+        {"name: \"\\\x1b\"", R"(unknown escape character: \x1b)"},
     };
     for (const auto& [line, complaint] : cases) {
         restart();

@@ -69,6 +69,7 @@ TEST_F(LocalizationTest, FaultyStringsAndReferencesAreLoadErrors) {
         {"x: {keyId: 0, en: X}", "Shop/buy", "1 or more"},
         {"x: {en: Well, well}", "Shop/buy", "needs quotes"},
         {"x: {es: Hola}", "Shop/buy", "no text for en"},
+        {R"("x\e[2J": {es: Hola})", "Shop/buy", R"("x\x1b[2J" has no text)"},
     };
     for (const auto& fault : cases) {
         restart();

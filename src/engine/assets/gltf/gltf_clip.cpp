@@ -5,9 +5,8 @@ namespace {
 
 /// Steps become two keys at one time. Of a spline only the keys are kept, which exporters place densely.
 template <class Stored, class T>
-void readKeys(const File& file, const tinygltf::AnimationSampler& sampler, T (*convert)(Stored),
-              AnimationClip::Keys<T>& keys) {
-    std::vector<float> times = file.read<float>(sampler.input);
+void readKeys(const File& file, const tinygltf::AnimationSampler& sampler, const std::vector<float>& times,
+              T (*convert)(Stored), AnimationClip::Keys<T>& keys) {
     std::vector<Stored> values = file.read<Stored>(sampler.output);
     size_t valuesPerKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
     require(times.front() >= 0 && std::ranges::is_sorted(times), "the times of accessor {} are out of order",
@@ -37,15 +36,16 @@ AnimationClip readClip(const File& file, const tinygltf::Animation& animation) {
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const tinygltf::AnimationSampler& sampler = entry(animation.samplers, channel.sampler, "animation sampler");
         const std::string node = nameOfNode(file.json(), channel.target_node);
+        const std::vector<float> times = file.read<float>(sampler.input);
+        clip.length = std::max(clip.length, times.back());
         if (channel.target_path == "translation") {
-            readKeys<Vec3, Vec3>(file, sampler, toGameSpace, trackOf(clip, node).positions);
+            readKeys<Vec3, Vec3>(file, sampler, times, toGameSpace, trackOf(clip, node).positions);
         } else if (channel.target_path == "rotation") {
-            readKeys(file, sampler, toGameRotation, trackOf(clip, node).rotations);
+            readKeys(file, sampler, times, toGameRotation, trackOf(clip, node).rotations);
         } else if (channel.target_path == "scale") {
             readKeys(
-                file, sampler, +[](Vec3 scale) { return scale; }, trackOf(clip, node).scales);
+                file, sampler, times, +[](Vec3 scale) { return scale; }, trackOf(clip, node).scales);
         }
-        clip.length = std::max(clip.length, file.read<float>(sampler.input).back());
     }
     return clip;
 }

@@ -9,6 +9,10 @@ constexpr size_t HEADER_SIZE = 12;
 constexpr size_t CHUNK_HEADER_SIZE = 8;
 /// An accessor may claim any count without storing a byte. Up to here floats also hold every index exactly.
 constexpr size_t MAX_ELEMENTS = 1 << 22;
+/// What one model may decode, as counted by `File::spend`: far beyond a character that a phone draws, and, with what
+/// is built of it, a few hundred megabytes. An accessor without a buffer view costs nothing in the file, so the bound
+/// cannot follow the file's size.
+constexpr size_t MAX_DECODED_NUMBERS = 1 << 25;
 /// The parser recurses into `extras`.
 constexpr int MAX_JSON_DEPTH = 64;
 
@@ -104,6 +108,9 @@ File::File(std::span<const uint8_t> bytes) {
     parser.SetFsCallbacks(noFileSystem());
     std::string error, warning;
     bool parsed = parser.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), unsigned(bytes.size()));
+    // The parser reads the version first, and version 1 would not be read as it means.
+    const std::string& version = model.asset.version;
+    require(version.substr(0, version.find('.')) == "2", "it is version {} of glTF, not 2", version);
     require(parsed, "{}", error.empty() ? "its JSON is not glTF" : error.substr(0, error.find('\n')));
     for (const std::string& extension : model.extensionsRequired) {
         require(extension == "KHR_materials_unlit" || extension == "KHR_mesh_quantization", "it needs the extension {}",
@@ -112,8 +119,10 @@ File::File(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint32_t> File::readIndices(int accessor, int width, size_t limit) const {
+    const std::vector<float>& numbers = numbersOf(accessor, width);
     std::vector<uint32_t> indices;
-    for (float number : readNumbers(accessor, width)) indices.push_back(toIndex(number, limit));
+    indices.reserve(numbers.size());
+    for (float number : numbers) indices.push_back(toIndex(number, limit));
     return indices;
 }
 
@@ -128,11 +137,22 @@ std::span<const uint8_t> File::encodedImage(int index) const {
     return image.image;
 }
 
-std::vector<float> File::readNumbers(int index, int width) const {
+void File::spend(size_t numbers) const {
+    require(numbers <= MAX_DECODED_NUMBERS - spent, "it would decode to more than {} numbers", MAX_DECODED_NUMBERS);
+    spent += numbers;
+}
+
+const std::vector<float>& File::numbersOf(int index, int width) const {
     const tinygltf::Accessor& accessor = entry(model.accessors, index, "accessor");
     require(widthOf(index) == width, "accessor {} has {} numbers an element, not {}", index, widthOf(index), width);
     require(accessor.count > 0 && accessor.count <= MAX_ELEMENTS, "accessor {} has {} elements", index, accessor.count);
+    spend(accessor.count * width);
+    const auto found = decoded.find(index);
+    return found != decoded.end() ? found->second
+                                  : decoded.emplace(index, decode(accessor, index, width)).first->second;
+}
 
+std::vector<float> File::decode(const tinygltf::Accessor& accessor, int index, int width) const {
     std::vector<float> numbers(accessor.count * width);
     if (accessor.bufferView != -1) {
         readView(accessor.bufferView, accessor.byteOffset, accessor.componentType, width, numbers);

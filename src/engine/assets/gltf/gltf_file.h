@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -59,7 +60,7 @@ public:
     template <class T>
     std::vector<T> read(int accessor) const {
         // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be float itself, one number an element.
-        std::vector<float> numbers = readNumbers(accessor, sizeof(T) / sizeof(float));
+        const std::vector<float>& numbers = numbersOf(accessor, sizeof(T) / sizeof(float));
         std::vector<T> elements(numbers.size() * sizeof(float) / sizeof(T));
         std::memcpy(static_cast<void*>(elements.data()), numbers.data(), numbers.size() * sizeof(float));
         return elements;
@@ -71,14 +72,22 @@ public:
     int widthOf(int accessor) const;
     /// An image's PNG or JPEG file.
     std::span<const uint8_t> encodedImage(int image) const;
+    /// Counts what the model makes of the file, in numbers (floats, indices and pixels alike), towards what one model
+    /// may decode. Every read of an accessor counts, so that the model's parts can share data only so far. Refuses
+    /// the file beyond that.
+    void spend(size_t numbers) const;
 
 private:
-    std::vector<float> readNumbers(int accessor, int width) const;
+    /// Each accessor is decoded once, however many parts of the model use it.
+    const std::vector<float>& numbersOf(int accessor, int width) const;
+    std::vector<float> decode(const tinygltf::Accessor& accessor, int index, int width) const;
     std::span<const uint8_t> viewBytes(int view) const;
     void readView(int view, size_t offset, int componentType, int width, std::span<float> out) const;
     void applySparseValues(const tinygltf::Accessor& accessor, int width, std::span<float> numbers) const;
 
     tinygltf::Model model;
+    mutable std::map<int, std::vector<float>> decoded;
+    mutable size_t spent = 0;
 };
 
 // glTF is right-handed and the game left-handed: x is mirrored.

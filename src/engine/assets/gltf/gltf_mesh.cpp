@@ -48,6 +48,8 @@ private:
                 mesh.bindPoses.push_back(toGameSpace(pose));
             }
             require(mesh.bindPoses.size() >= skin.joints.size(), "its skin has more joints than bind poses");
+        } else {
+            file.spend(skin.joints.size() * 16);
         }
         mesh.bindPoses.resize(skin.joints.size());
     }
@@ -104,6 +106,7 @@ private:
     void readBlendShapes(const std::vector<Attributes>& targets, VertexRange range) {
         require(targets.size() == mesh.blendShapes.size(), "its primitives differ in their number of blend shapes");
         for (size_t shape = 0; shape < targets.size(); ++shape) {
+            if (!targets[shape].contains("POSITION") && !targets[shape].contains("NORMAL")) continue;
             auto offsets = [&](const char* name) {
                 return targets[shape].contains(name) ? values<Vec3>(targets[shape], name, range)
                                                      : std::vector<Vec3>(range.count);
@@ -119,9 +122,14 @@ private:
 
     void readTriangles(const tinygltf::Primitive& primitive, VertexRange range) {
         require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a primitive is not a list of triangles");
-        std::vector<uint32_t> indices(range.count);
-        std::iota(indices.begin(), indices.end(), 0);
-        if (primitive.indices != -1) indices = file.readIndices(primitive.indices, 1, range.count);
+        std::vector<uint32_t> indices;
+        if (primitive.indices != -1) {
+            indices = file.readIndices(primitive.indices, 1, range.count);
+        } else {
+            file.spend(range.count);
+            indices.resize(range.count);
+            std::iota(indices.begin(), indices.end(), 0);
+        }
         require(indices.size() % 3 == 0, "{} indices do not make whole triangles", indices.size());
 
         for (uint32_t& index : indices) index += range.first;

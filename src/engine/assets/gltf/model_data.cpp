@@ -3,6 +3,7 @@
 #include "engine/assets/gltf/gltf_clip.h"
 #include "engine/assets/gltf/gltf_file.h"
 #include "engine/assets/gltf/gltf_mesh.h"
+#include "engine/core/log.h"
 #include "engine/render/skinning.h"
 
 namespace engine {
@@ -91,9 +92,13 @@ private:
         if (!isNew) return place->second;
         const tinygltf::Texture& source = entry(json.textures, index, "texture");
         auto sampler = source.sampler == -1 ? tinygltf::Sampler() : entry(json.samplers, source.sampler, "sampler");
+        const std::span<const uint8_t> image = file.encodedImage(source.source);
+        const std::string imageName = fmt::format("image {}", source.source);
+        const Vec2 size = Bitmap::sizeOf(image, imageName);
+        file.spend(size_t(size.x) * size_t(size.y));
         model.textures.push_back({
             .name = nameOr(source.name, "Texture", index),
-            .bitmap = Bitmap::decode(file.encodedImage(source.source), fmt::format("image {}", source.source)),
+            .bitmap = Bitmap::decode(image, imageName),
             .sampling = {.smooth = sampler.magFilter != TINYGLTF_TEXTURE_FILTER_NEAREST,
                          .repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
                          .mipmaps = true},
@@ -132,14 +137,18 @@ private:
         if (source.mesh == -1) return;
         const MeshData& mesh = entry(model.meshes, source.mesh, "mesh").data;
         node.mesh = source.mesh;
-        for (double weight : source.weights.empty() ? json.meshes[source.mesh].weights : source.weights) {
+        const std::vector<double>& weights = source.weights.empty() ? json.meshes[source.mesh].weights : source.weights;
+        file.spend(std::max(weights.size(), mesh.blendShapes.size()));
+        for (double weight : weights) {
             node.blendShapeWeights.push_back(float(weight) * FULL_BLEND_SHAPE_WEIGHT);
             require(std::isfinite(node.blendShapeWeights.back()), "a weight of {} is not finite", node.name);
         }
         node.blendShapeWeights.resize(mesh.blendShapes.size());
 
         if (source.skin == -1) return;
-        for (int joint : entry(json.skins, source.skin, "skin").joints) {
+        const std::vector<int>& joints = entry(json.skins, source.skin, "skin").joints;
+        file.spend(joints.size());
+        for (int joint : joints) {
             node.bones.push_back(entry(placeOfNode, joint, "node"));
             require(node.bones.back() != -1, "joint {} is not in the scene", joint);
         }
@@ -159,7 +168,7 @@ ModelData readModel(std::span<const uint8_t> bytes, const std::string& fileName)
     try {
         return std::move(gltf::ModelReader(bytes).model);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{} is not a usable model: {}", fileName, error.what()));
+        throw std::runtime_error(fmt::format("{} is not a usable model: {}", fileName, printableText(error.what())));
     }
 }
 

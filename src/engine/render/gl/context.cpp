@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -27,16 +28,13 @@ namespace {
 int lastSerial = 0;
 int livingSerial = 0;
 bool livingIsSoftware = false;
+// Pictures are read on other threads too.
+std::atomic<int> largestTexture = 0;
 
 /// By the names that Mesa's and other software rasterisers give themselves.
 bool isSoftwareRenderer(std::string_view renderer) {
     constexpr std::string_view SOFTWARE[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
     return std::ranges::any_of(SOFTWARE, [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
-}
-
-void noteDriver() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    livingIsSoftware = renderer && isSoftwareRenderer(renderer);
 }
 
 [[noreturn]] void failToCreate(std::string_view reason) {
@@ -102,6 +100,15 @@ Context::Context() {
 Context::~Context() {
     livingSerial = 0;
     livingIsSoftware = false;
+    largestTexture = 0;
+}
+
+void Context::noteDriver() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    livingIsSoftware = renderer && isSoftwareRenderer(renderer);
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    largestTexture = side;
 }
 
 void Context::requestAttributes() {
@@ -127,6 +134,10 @@ int Context::currentSerial() {
 
 bool Context::drawsInSoftware() {
     return livingIsSoftware;
+}
+
+int Context::largestTextureSide() {
+    return largestTexture;
 }
 
 }  // namespace engine::gl

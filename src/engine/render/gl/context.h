@@ -20,12 +20,16 @@ public:
     /// Whether the living context draws on the processor, where each extra sample of a pixel costs nearly as much as
     /// another pixel. False while there is none.
     static bool drawsInSoftware();
+    /// The side of the largest texture that the living context takes; 0 while there is none. Safe from any thread.
+    static int largestTextureSide();
 
     Context(const Context&) = delete;
     virtual ~Context();
 
 protected:
     Context();
+    /// Once the context is current: what its driver is and takes.
+    static void noteDriver();
 };
 
 }  // namespace engine::gl
