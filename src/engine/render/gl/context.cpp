@@ -45,12 +45,12 @@ bool isSoftwareRenderer(std::string_view renderer) {
 void keepDriverLoaded() {
 #ifdef __SANITIZE_ADDRESS__
     std::string driver;
-    const auto noteDriver = [](dl_phdr_info* library, size_t, void* found) {
+    const auto findDriver = [](dl_phdr_info* library, size_t, void* found) {
         if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
             *static_cast<std::string*>(found) = library->dlpi_name;
         return 0;
     };
-    dl_iterate_phdr(noteDriver, &driver);
+    dl_iterate_phdr(findDriver, &driver);
     if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
