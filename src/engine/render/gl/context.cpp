@@ -19,6 +19,13 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus-1\n";
 }
+
+// This runtime's record of the thread-local blocks of libraries loaded while running, as the driver's are, can hold
+// bounds that are not the block's (0x3cd3 to 0x1800004dd5 on one run). The leak check at exit then faults reading
+// through them, depending on where the blocks lie. They belong to the driver, whose leaks are not reported anyway.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine::gl {
