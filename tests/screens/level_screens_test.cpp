@@ -3,6 +3,7 @@
 #include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
 #include "posing/hints/hints.h"
+#include "posing/level/blend_shape_level.h"
 #include "screens/level/alternate_styling.h"
 #include "screens/level/blend_shape_complete_ui.h"
 #include "screens/level/blend_shape_game_over_ui.h"
@@ -214,6 +215,22 @@ components:
     // The screen fades out over a level that is gone.
     game().showStoreUi();
     advance(1);
+}
+
+TEST_F(LevelScreensTest, AThumbnailRebuiltDuringItsDelayWaitsAfreshAndThenShowsItsFrame) {
+    writeContent("delayed.yaml", R"(
+base: levels/pick_the_apple
+components: [LevelThumbnail: {replaces: ABConditionalLevelThumbnail, sprite: art/vip/champion, delayBeforeShowing: 4}]
+)");
+    bootWith({"delayed"});
+    advance(2);
+    hud()->updateGuidePoints(game().level.as<BlendShapeLevel>());  // as the next step of the level does
+    advance(3.5f);
+    EXPECT_EQ(hud()->titleText->color.a, 1) << "the first delay has passed, but not the second";
+    advance(2);
+    EXPECT_EQ(hud()->titleText->color.a, 0);
+    EXPECT_EQ(hud()->levelThumbnailContainer->color.a, 1);
+    EXPECT_EQ(hud()->levelThumbnailImage->color.a, 1);
 }
 
 TEST_F(LevelScreensTest, AFirstLevelsThumbnailShowsOnlyUnderItsSwitchBesideTheTitleInItsOwnFrame) {
