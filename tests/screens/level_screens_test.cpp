@@ -1,4 +1,5 @@
 #include "device/simulation.h"
+#include "engine/localization/localization.h"
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
@@ -115,6 +116,16 @@ TEST_F(LevelScreensTest, TheMultiplierPaysForTheZoneInWhichTheArrowStopped) {
     advance(0.5f);
     saveShot("multiplied");
     EXPECT_TRUE(playUntil([&] { return !bar; }));
+}
+
+TEST_F(LevelScreensTest, TheMultiplierOffersItsCoinsInThePlayersLanguage) {
+    bootAt(4);
+    localization().selectLocale("es");
+    const auto bar = win()->currencyMultiplier;
+    bar->arrowTween.kill();
+    bar->arrow->setAnchoredX(100);
+    step();
+    EXPECT_EQ(bar->claimButtonText->text, "Gana\n200");
 }
 
 TEST_F(LevelScreensTest, SkippingALostLevelAdvancesTheMainLineUnlessItWasReplayed) {
