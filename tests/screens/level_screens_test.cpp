@@ -15,6 +15,7 @@
 #include "screens/meta/vip/reward_manager.h"
 #include "screens/meta/vip/vip_reward_ui.h"
 #include "screens/meta/vip/vip_store_panel.h"
+#include "screens/store/ui_store.h"
 #include "support/game_test.h"
 
 namespace quellor {
@@ -126,6 +127,16 @@ TEST_F(LevelScreensTest, TheMultiplierOffersItsCoinsInThePlayersLanguage) {
     bar->arrow->setAnchoredX(100);
     step();
     EXPECT_EQ(bar->claimButtonText->text, "Gana\n200");
+}
+
+TEST_F(LevelScreensTest, TheMultiplierDoesNotMoveOnOnceThePlayerHasLeftForTheStore) {
+    bootAt(4);
+    const auto screen = win();
+    tapOn(screen->currencyMultiplier->noThanksButton);
+    advance(1);
+    tapOn(screen->storeButton);
+    advance(4);
+    EXPECT_TRUE(game().ui.as<UIStore>()) << "the completion screen moved on while it faded out";
 }
 
 TEST_F(LevelScreensTest, SkippingALostLevelAdvancesTheMainLineUnlessItWasReplayed) {
