@@ -216,6 +216,22 @@ TEST_F(LevelScreensTest, TheStoreOffersABoostOnlyWhileARewardIsBeingEarnedAndACl
     EXPECT_FALSE(isShown(panel->boostButton));
 }
 
+TEST_F(LevelScreensTest, TheVipTabShowsTheRewardBeingEarnedAgainAfterAPacksShowcase) {
+    bootAt(7);
+    RewardManager::Instance->addPercentage(60, false);
+    const Ref<UIStore> store = game().showStoreUi();
+    step(2);
+    for (const bool again : {false, true}) {
+        store->handleVIPStoreButtonClick();
+        advance(1.2f);
+        EXPECT_TRUE(isShown(store->rewardSilhouetteImage)) << again;
+        EXPECT_FLOAT_EQ(store->rewardSilhouetteImage->fillAmount, 0.6f);
+        store->handlePoleDancingStoreButtonClick();
+        advance(1.2f);
+        EXPECT_FALSE(isShown(store->rewardSilhouetteImage));
+    }
+}
+
 TEST_F(LevelScreensTest, ADelayedThumbnailTakesTheTitlesPlaceAndAHintFollowsItsLevel) {
     writeContent("hinted.yaml", R"(
 base: levels/pick_the_apple
