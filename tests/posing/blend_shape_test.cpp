@@ -124,7 +124,7 @@ TEST_F(BlendShapeTest, ASavedStateMovesTheHandlesToItsWeightsEvenWhileHiddenOrCe
     EXPECT_NEAR(at<GuidePoint>("Smile")->getProgress(), 0.44f, 0.01f) << "measured from the restored pose";
 }
 
-TEST_F(BlendShapeTest, ATransformLineTurnsFromTheAuthoredRotation) {
+TEST_F(BlendShapeTest, ATransformLineTurnsFromTheAuthoredRotationEvenOntoAnUnturnedEnd) {
     playLevel(R"(
   Needle: {rotation: [0, 0, 20]}
   High: {rotation: [0, 0, 80]}
@@ -136,10 +136,11 @@ TEST_F(BlendShapeTest, ATransformLineTurnsFromTheAuthoredRotation) {
           - TransformGuideLine: {replaces: BlendShapeGuideLine, centered: true, movedObject: /Needle,
                                  positiveLocalTransform: /High, negativeLocalTransform: /}
 )");
-    for (const auto& [x, roll] : {std::pair{0.f, 20.f}, {0.25f, 50.f}, {-0.25f, 10.f}, {0.f, 20.f}}) {
+    // The negative end is unturned: past it the needle turns all the way to a roll of 0, and does not fall back to 20.
+    for (const auto& [x, roll] : {std::pair{0.f, 20.f}, {0.25f, 50.f}, {-0.25f, 10.f}, {-0.6f, 0.f}, {0.f, 20.f}}) {
         put("Point", x);
         step(2);
-        EXPECT_NEAR(at<Transform>("Needle")->eulerAngles().z, roll, 0.1f);
+        EXPECT_NEAR(std::remainder(at<Transform>("Needle")->eulerAngles().z, 360.f), roll, 0.1f) << x;
     }
 }
 

@@ -160,6 +160,19 @@ TEST_F(BodyPointTest, AReleasedFootSinksOntoACrateAndMarksItOnce) {
     }
 }
 
+TEST_F(BodyPointTest, AFootHandleLeftAwayFromTheFootSettlesOnItWithoutPullingItAway) {
+    playLevel(R"(
+  Hero: {template: characters/man}
+  Foot:
+    position: [3, 4, 0]
+    components: [TouchPlane, CrateFootKGuidePoint: {ik: /Hero, effectorType: RightFoot, controlPoint: Control}]
+    children: {Control: {}}
+)");
+    advance(1);
+    EXPECT_LT(bone("RightFoot").y, 0.5f);
+    EXPECT_THAT(at<Transform>("Foot/Control")->position(), IsNear(bone("RightFoot"), 0.05f));
+}
+
 TEST_F(BodyPointTest, TheCrateChallengeSetsItselfUpFromItsIndex) {
     writeContent("climber.yaml", R"(
 base: characters/man

@@ -1,8 +1,10 @@
 #include "device/simulation.h"
+#include "engine/localization/localization.h"
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
 #include "posing/hints/hints.h"
+#include "posing/level/blend_shape_level.h"
 #include "screens/level/alternate_styling.h"
 #include "screens/level/blend_shape_complete_ui.h"
 #include "screens/level/blend_shape_game_over_ui.h"
@@ -13,6 +15,7 @@
 #include "screens/meta/vip/reward_manager.h"
 #include "screens/meta/vip/vip_reward_ui.h"
 #include "screens/meta/vip/vip_store_panel.h"
+#include "screens/store/ui_store.h"
 #include "support/game_test.h"
 
 namespace quellor {
@@ -116,6 +119,26 @@ TEST_F(LevelScreensTest, TheMultiplierPaysForTheZoneInWhichTheArrowStopped) {
     EXPECT_TRUE(playUntil([&] { return !bar; }));
 }
 
+TEST_F(LevelScreensTest, TheMultiplierOffersItsCoinsInThePlayersLanguage) {
+    bootAt(4);
+    localization().selectLocale("es");
+    const auto bar = win()->currencyMultiplier;
+    bar->arrowTween.kill();
+    bar->arrow->setAnchoredX(100);
+    step();
+    EXPECT_EQ(bar->claimButtonText->text, "Gana\n200");
+}
+
+TEST_F(LevelScreensTest, TheMultiplierDoesNotMoveOnOnceThePlayerHasLeftForTheStore) {
+    bootAt(4);
+    const auto screen = win();
+    tapOn(screen->currencyMultiplier->noThanksButton);
+    advance(1);
+    tapOn(screen->storeButton);
+    advance(4);
+    EXPECT_TRUE(game().ui.as<UIStore>()) << "the completion screen moved on while it faded out";
+}
+
 TEST_F(LevelScreensTest, SkippingALostLevelAdvancesTheMainLineUnlessItWasReplayed) {
     bootAt(1);
     for (const bool replayed : {false, true}) {
@@ -193,6 +216,22 @@ TEST_F(LevelScreensTest, TheStoreOffersABoostOnlyWhileARewardIsBeingEarnedAndACl
     EXPECT_FALSE(isShown(panel->boostButton));
 }
 
+TEST_F(LevelScreensTest, TheVipTabShowsTheRewardBeingEarnedAgainAfterAPacksShowcase) {
+    bootAt(7);
+    RewardManager::Instance->addPercentage(60, false);
+    const Ref<UIStore> store = game().showStoreUi();
+    step(2);
+    for (const bool again : {false, true}) {
+        store->handleVIPStoreButtonClick();
+        advance(1.2f);
+        EXPECT_TRUE(isShown(store->rewardSilhouetteImage)) << again;
+        EXPECT_FLOAT_EQ(store->rewardSilhouetteImage->fillAmount, 0.6f);
+        store->handlePoleDancingStoreButtonClick();
+        advance(1.2f);
+        EXPECT_FALSE(isShown(store->rewardSilhouetteImage));
+    }
+}
+
 TEST_F(LevelScreensTest, ADelayedThumbnailTakesTheTitlesPlaceAndAHintFollowsItsLevel) {
     writeContent("hinted.yaml", R"(
 base: levels/pick_the_apple
@@ -214,6 +253,22 @@ components:
     // The screen fades out over a level that is gone.
     game().showStoreUi();
     advance(1);
+}
+
+TEST_F(LevelScreensTest, AThumbnailRebuiltDuringItsDelayWaitsAfreshAndThenShowsItsFrame) {
+    writeContent("delayed.yaml", R"(
+base: levels/pick_the_apple
+components: [LevelThumbnail: {replaces: ABConditionalLevelThumbnail, sprite: art/vip/champion, delayBeforeShowing: 4}]
+)");
+    bootWith({"delayed"});
+    advance(2);
+    hud()->updateGuidePoints(game().level.as<BlendShapeLevel>());  // as the next step of the level does
+    advance(3.5f);
+    EXPECT_EQ(hud()->titleText->color.a, 1) << "the first delay has passed, but not the second";
+    advance(2);
+    EXPECT_EQ(hud()->titleText->color.a, 0);
+    EXPECT_EQ(hud()->levelThumbnailContainer->color.a, 1);
+    EXPECT_EQ(hud()->levelThumbnailImage->color.a, 1);
 }
 
 TEST_F(LevelScreensTest, AFirstLevelsThumbnailShowsOnlyUnderItsSwitchBesideTheTitleInItsOwnFrame) {

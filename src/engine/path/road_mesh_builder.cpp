@@ -92,6 +92,7 @@ void RoadMeshBuilder::rebuild() {
         road.offset = i * sliceSize;
         road.triOffset = i * sliceIndices;
         road.pathPointPosition = point.position;
+        // Normalised, since up a slope the cross product is shorter, and the road would narrow.
         road.localRight = flattenSurface ? normalized(glm::cross(UP, point.direction)) : point.normal;
         road.localUp = flattenSurface ? UP : glm::cross(point.direction, point.normal);
         populateSlice(road, i + 1 < count ? sliceSize : 0);

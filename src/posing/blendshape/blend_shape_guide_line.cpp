@@ -137,6 +137,7 @@ void TransformGuideLine::OnLateUpdate() {
     const float drive = std::exchange(updatedRatio, 0);
     if (drive == 0) return;
     const Quat pose = nlerp(originalRotation, drive > 0 ? positiveRotation : negativeRotation, std::abs(drive));
+    // Applied even when the pose is unturned: an end pose may be, and skipping it would leave the rest pose.
     movedObject->setLocalRotation(movedObject->localRotation() * glm::inverse(originalRotation) * pose);
 }
 

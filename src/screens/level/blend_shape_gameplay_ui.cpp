@@ -111,6 +111,7 @@ void BlendShapeGameplayUI::addMessages(const BlendShapeLevel& level) {
 }
 
 void BlendShapeGameplayUI::showThumbnail(const Ref<LevelThumbnail>& thumbnail) {
+    // A swap still running would hide the new title too early.
     thumbnailSwap.kill();
     setShown(levelThumbnailContainer, false);
     titleText->color = Color::WHITE;
@@ -120,6 +121,7 @@ void BlendShapeGameplayUI::showThumbnail(const Ref<LevelThumbnail>& thumbnail) {
     levelThumbnailImage->sprite = thumbnail->sprite;
     levelThumbnailImage->color = thumbnail->color;
     setShown(levelThumbnailContainer, true);
+    // A stopped swap may have left the frame transparent, and its fade-in ends at the alpha it starts with.
     levelThumbnailContainer->setAlpha(1);
     if (thumbnail->bgColor != Color::WHITE) levelThumbnailContainer->color = thumbnail->bgColor;
     if (thumbnail->delayBeforeShowing > 0) swapTitleForThumbnail(thumbnail->delayBeforeShowing);

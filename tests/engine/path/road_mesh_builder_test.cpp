@@ -34,5 +34,15 @@ TEST_F(SceneTest, RoadIsASolidSlabThatFollowsEditsToItsPath) {
     EXPECT_NEAR(volumeOf(*renderer->mesh), source->path().length() / 2, 0.1f);
 }
 
+TEST_F(SceneTest, AFlatRoadKeepsItsWidthUpASlope) {
+    const auto source = spawn<PathSource>(R"(
+        components:
+          - PathSource: {bezier: {anchors: [[0, 0, 0], [0, 10, 10]]}}
+          - RoadMeshBuilder: {roadWidth: 2, flattenSurface: true})");
+    const Bounds bounds = source->get<MeshRenderer>()->bounds();
+    EXPECT_NEAR(bounds.min().x, -1, 1e-3f);
+    EXPECT_NEAR(bounds.max().x, 1, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
