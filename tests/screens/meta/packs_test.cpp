@@ -307,6 +307,18 @@ TEST_F(Packs, AChapterIsBoughtWithCoinsAndBegunWithAVideo) {
     EXPECT_EQ(videosShown(), 0) << "a replay needs no second video";
 }
 
+TEST_F(Packs, AChapterLeftWhileItsCoinVideoPlaysIsNotOpenedAgainByTheReward) {
+    bootAt(6);
+    flags().showGemButton = true;
+    story().loadLatestLevel();
+    settle();
+    player.wait(1);
+    const Ref<MetaCanvas> canvas = findComponent<MetaCanvas>();
+    tapTogether(canvas->gemButton, find<Button>(canvas->exitButtonPanel));
+    EXPECT_EQ(coins().count, 250);
+    EXPECT_EQ(loaded(), "Main 6");
+}
+
 TEST_F(Packs, AStoryWithoutItemsHasNothingToOffer) {
     bootAt(6);
     story().items.clear();
