@@ -287,6 +287,25 @@ TEST_F(LevelScreensTest, AFirstLevelsThumbnailShowsOnlyUnderItsSwitchBesideTheTi
     EXPECT_EQ(hud()->levelThumbnailContainer->color, Color::fromHex("#fa5a5f"));
 }
 
+TEST_F(LevelScreensTest, ALevelsOwnCompletionTitleStaysThroughAChangeOfLanguage) {
+    for (const auto& [entry, spanish] :
+         {std::pair(", localizedString: Levels/beKindForgiven", "¡Te perdona!"), {"", "He forgives you!"}}) {
+        SCOPED_TRACE(spanish);
+        relaunch();
+        writeContent("forgiving.yaml", formatText(R"(
+base: levels/pick_the_apple
+components: [TitleCompletionUICustomization: {{title: He forgives you!{}}}]
+)",
+                                                  entry));
+        bootWith({"forgiving"});
+        const Ref<Text> title = win()->titleText;
+        for (const auto& [code, shown] : {std::pair("es", spanish), {"en", "He forgives you!"}}) {
+            localization().selectLocale(code);
+            EXPECT_EQ(title->text, shown) << code;
+        }
+    }
+}
+
 TEST_F(LevelScreensTest, AlternateStylingTogglesWithEachRestartOfALevel) {
     writeContent("styled.yaml", "{base: levels/pick_the_apple, children: {Look: {components: [AlternateStyling]}}}");
     bootToGameScene();

@@ -46,6 +46,17 @@ void MetaTest::doubleTap(const Ref<Component>& widget) {
     settle();
 }
 
+void MetaTest::tapTogether(const Ref<Component>& first, const Ref<Component>& second) {
+    // As a level lets them through under the switch for two fingers.
+    input().multiTouchEnabled = true;
+    const Vec2 points[] = {first->get<RectTransform>()->screenCenter(), second->get<RectTransform>()->screenCenter()};
+    for (const int finger : {0, 1}) touchDown(points[finger], finger);
+    for (const int finger : {0, 1}) input().post(FingerEvent{finger, TouchPhase::Ended, points[finger]});
+    step();
+    EXPECT_LE(findComponents<UITransition>().count(), 1) << "two loads have begun";
+    settle();
+}
+
 std::string MetaTest::loaded() {
     const Ref<Level> level = game().level;
     if (!level) return "None";

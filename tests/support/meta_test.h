@@ -26,6 +26,8 @@ protected:
     void press(std::string_view buttonName);
     /// Taps it twice in quick succession, and settles.
     void doubleTap(const Ref<Component>& widget);
+    /// Taps both with two fingers that lift in the same frame, and settles.
+    void tapTogether(const Ref<Component>& first, const Ref<Component>& second);
 
     /// The pack and number of the loaded level, as "Pole 2" or "Main 7"; "None" while a screen has replaced it.
     static std::string loaded();

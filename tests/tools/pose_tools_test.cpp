@@ -73,6 +73,24 @@ TEST_F(PoseToolsTest, TheBrowserShowsEachResultOnItsOwnModelAndNothingElse) {
     EXPECT_TRUE(browser.ButtonsFound2.empty());
 }
 
+TEST_F(PoseToolsTest, APropTurnsWithThePoseOnTheTurntable) {
+    PosesManagerController& browser = *open<PosesManagerController>("pose_browser");
+    search(browser, "sitting");
+    tapOn(browser.ButtonsFound[0]);
+    const Transform& hero = browser.AvatarRed->transform();
+    const Transform& stool = findObject("Stool(Clone)")->transform();
+    const auto seat = [&] {
+        return std::pair(hero.inverseTransformPoint(stool.position()), hero.inverseTransformDirection(stool.forward()));
+    };
+    const auto before = seat();
+    pressKey(Key::Space);
+    advance(1);
+    pressKey(Key::Space);
+    EXPECT_NEAR(hero.eulerAngles().y, 80, 5);
+    EXPECT_THAT(seat().first, IsNear(before.first));
+    EXPECT_THAT(seat().second, IsNear(before.second));
+}
+
 TEST_F(PoseToolsTest, TagEditsAreSavedAndListed) {
     PosesManagerController& browser = *open<PosesManagerController>("pose_browser");
     search(browser, "sitting");

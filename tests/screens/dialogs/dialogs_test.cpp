@@ -81,6 +81,7 @@ TEST_F(DialogsTest, PickingALanguageChangesTheTextsAndTheFlagAtOnce) {
     advance(1);
     saveShot("language_en");
     const auto screen = findComponent<LanguageUI>();
+    EXPECT_EQ(find<Text>(screen->buttons[1])->text, "Español") << "each flag is named in its own language";
     tapOn(screen->buttons[1]);
     saveShot("language_es");
     EXPECT_FALSE(screen->buttons[0]->checkmarkImage->object().activeSelf());

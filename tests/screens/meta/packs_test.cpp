@@ -184,6 +184,22 @@ TEST_F(Packs, TheStoreOpensOnWhatIsNewAndTicksOnlyWhatWasReached) {
     EXPECT_EQ(tiles(game().ui.as<UIStore>()->lovePosesStorePanel), "xxx-");
 }
 
+TEST_F(Packs, AStoreLeftWhileAClaimVideoPlaysIsNotLeftAgainByTheReward) {
+    bootAt(6, {{1, {"LevelDefinitionTitle", ""}}});
+    for (const auto& [tab, way, leadsTo] :
+         {std::tuple(Tab::PoleDancing, "NoThanks", "Main 6"), {Tab::CoupleDancing, "Levels", "None"}}) {
+        SCOPED_TRACE(way);
+        const Ref<UIStore> store = openStore(tab);
+        const auto panel = findComponent<SpecialLevelPackStorePanel>();
+        tapTogether(panel->claimButton, find<Button>(find<Transform>(store, way)));
+        EXPECT_EQ(loaded(), leadsTo);
+        if (game().ui.as<LevelSelectionUI>()) press("NoThanks");
+    }
+    EXPECT_EQ(videosShown(), 2);
+    EXPECT_GT(PoleDancingLevelPackManager::Instance->claimedLevelIndex, 0) << "each video still claims";
+    EXPECT_GT(CoupleDancingLevelPackManager::Instance->claimedLevelIndex, 0);
+}
+
 class Challenges : public Packs, public testing::WithParamInterface<bool> {};
 
 TEST_P(Challenges, CountEachWinOnceAndLeadBackToTheMainLine) {
@@ -305,6 +321,18 @@ TEST_F(Packs, AChapterIsBoughtWithCoinsAndBegunWithAVideo) {
     press("Continue");
     EXPECT_TRUE(findComponent<MetaCanvas>()->storyStarted);
     EXPECT_EQ(videosShown(), 0) << "a replay needs no second video";
+}
+
+TEST_F(Packs, AChapterLeftWhileItsCoinVideoPlaysIsNotOpenedAgainByTheReward) {
+    bootAt(6);
+    flags().showGemButton = true;
+    story().loadLatestLevel();
+    settle();
+    player.wait(1);
+    const Ref<MetaCanvas> canvas = findComponent<MetaCanvas>();
+    tapTogether(canvas->gemButton, find<Button>(canvas->exitButtonPanel));
+    EXPECT_EQ(coins().count, 250);
+    EXPECT_EQ(loaded(), "Main 6");
 }
 
 TEST_F(Packs, AStoryWithoutItemsHasNothingToOffer) {
