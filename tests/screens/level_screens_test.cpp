@@ -2,6 +2,7 @@
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
+#include "posing/continue/continue_button_behaviors.h"
 #include "posing/hints/hints.h"
 #include "screens/level/alternate_styling.h"
 #include "screens/level/blend_shape_complete_ui.h"
@@ -128,6 +129,18 @@ TEST_F(LevelScreensTest, SkippingALostLevelAdvancesTheMainLineUnlessItWasReplaye
         awaitLevel();
         EXPECT_FALSE(game().ui.as<BlendShapeGameOverUI>());
         EXPECT_EQ(game().levelIndex, 2);
+    }
+}
+
+TEST_F(LevelScreensTest, ASkipThatGoesToTheNextLevelPaysOffEvenOnceItsStepIsOver) {
+    bootAt(1);
+    for (const bool stepEnded : {false, true}) {
+        const Ref<Object> step = createObject("Step", game().level->transform());
+        step->add<AdvanceLevelContinueButtonBehavior>()->handleButtonClicked({}, ContinueButtonType::Skip);
+        if (stepEnded) step->setActive(false);
+        watchVideo();
+        awaitLevel();
+        EXPECT_EQ(game().levelIndex, stepEnded ? 3 : 2);
     }
 }
 
