@@ -144,6 +144,27 @@ TEST_F(LevelScreensTest, ASkipThatGoesToTheNextLevelPaysOffEvenOnceItsStepIsOver
     }
 }
 
+TEST_F(SceneTest, AFailSubtitleTakesTheFallbackOnlyWhenItIsNotLocalized) {
+    writeContent("strings/Test/a.yaml", "own: {en: Its own words}\nhurt: {en: That hurt}");
+    const struct {
+        const char* subtitle;
+        LocalizedString given;
+        const char* shown;
+    } cases[] = {
+        {"Text: Plain", LocalizedString::named("Test", "hurt"), "Fallback"},
+        {"Text: Plain, LocalizedText: Test/own", {}, "Its own words"},
+        {"Text: Plain, LocalizedText: Test/own", LocalizedString::named("Test", "hurt"), "That hurt"},
+    };
+    for (const auto& [subtitle, given, shown] : cases) {
+        const auto screen = spawn<BlendShapeGameOverUI>(
+            formatText("{{components: [BlendShapeGameOverUI: {{titleText: Subtitle}}], children: {{Subtitle: "
+                       "{{components: [{}]}}}}}}",
+                       subtitle));
+        screen->setSubtitle(given, "Fallback");
+        EXPECT_EQ(screen->titleText->text, shown) << subtitle;
+    }
+}
+
 TEST_F(LevelScreensTest, ABoostedVipRewardIsClaimedAndPlayedAndKeepsTheRemainder) {
     bootAt(7);
     RewardManager& track = *RewardManager::Instance;
