@@ -33,17 +33,20 @@ protected:
     Ref<Camera> camera = Camera::main();
 
     Vec3 position() const { return camera->transform().position(); }
+    void frame(CameraMultiTarget::Targets targets) {
+        framing->SetTargets(CameraMultiTarget::SharedTargets(std::move(targets)));
+    }
 
     List<std::string> targetNames() const {
         List<std::string> names;
-        for (const Ref<Object>& target : framing->GetTargets()) names.push_back(target->name());
+        for (const Ref<Object>& target : *framing->GetTargets()) names.push_back(target->name());
         return names;
     }
 };
 
 TEST_F(CameraBehavioursTest, GlidesOncePerTickFromRestAndKeepsToItsSpeedCaps) {
     using enum CameraMultiTarget::UpdateType;
-    framing->SetTargets({spawn("position: [100, 0, 0]")});
+    frame({spawn("position: [100, 0, 0]")});
     for (const auto moment : {Update, FixedUpdate, EndOfFrame}) {
         framing->updateType = moment;
         camera->transform().setPosition({});
@@ -61,12 +64,33 @@ TEST_F(CameraBehavioursTest, GlidesOncePerTickFromRestAndKeepsToItsSpeedCaps) {
 }
 
 TEST_F(CameraBehavioursTest, GivesUpItsTargetsWhenOneIsDestroyed) {
-    framing->SetTargets({spawn("position: [5, 0, 0]"), spawn("position: [9, 0, 0]")});
-    destroyNow(framing->GetTargets()[1]);
+    frame({spawn("position: [5, 0, 0]"), spawn("position: [9, 0, 0]")});
+    destroyNow((*framing->GetTargets())[1]);
     expectError("Error updating CameraMultiTarget ");
     step(10);
     EXPECT_EQ(timesLogged("Error updating"), 1);
     EXPECT_EQ(position(), Vec3());
+}
+
+TEST_F(CameraBehavioursTest, FramesTheVeryListItIsGivenWhileACopiedCameraHasItsOwn) {
+    CameraMultiTarget::SharedTargets handed;
+    framing->SetTargets(handed);
+    handed->push_back(spawn("position: [100, 0, 0]"));
+    advance(0.1f);
+    EXPECT_GT(position().x, 5);
+    framing->GetTargets()->push_back(spawn("position: [-100, 0, 0]"));
+    EXPECT_EQ(handed->count(), 2);
+    framing->ClearTargets();
+    EXPECT_EQ(handed->count(), 2);
+    EXPECT_TRUE(framing->GetTargets()->empty());
+
+    const auto rig = spawn<CameraMultiTarget>(R"(
+components: [CameraMultiTarget: {_targets: [Mark], updateCameraTransform: false}]
+children: {Mark: {}})");
+    const Ref<CameraMultiTarget> copy = instantiate(rig);
+    EXPECT_EQ((*copy->GetTargets())[0], Ref<Object>(copy->transform().findChild("Mark")->object()));
+    copy->GetTargets()->clear();
+    EXPECT_EQ(rig->GetTargets()->count(), 1);
 }
 
 TEST_F(CameraBehavioursTest, PresetsSnapOrEaseAndKeepTheTargetsWhenTheyListNone) {
@@ -80,6 +104,7 @@ children:
   Slow: {components: [CameraMultiTargetDefinitionV2: {yaw: 60, paddingUp: 4, smoothTransitionDuration: 2}]})");
     step();
     EXPECT_THAT(position(), IsNear({3, 0, 0}));
+    at<CameraPreset>("Star")->removeCameraObject(at("Star"));
 
     at<CameraPreset>("Slow")->assignToCamera();
     advance(1);
@@ -108,7 +133,7 @@ children:
 TEST_F(CameraBehavioursTest, SnapsOnlyFromFarAway) {
     framing->updateCameraTransform = false;
     for (const auto& [x, expected] : {std::pair{39.9f, 0.f}, {40.1f, 40.1f}}) {
-        framing->SetTargets({spawn(formatText("position: [{}, 0, 0]", x))});
+        frame({spawn(formatText("position: [{}, 0, 0]", x))});
         spawn("components: [OrientCameraImmediatelyWhenFar]");
         step();
         EXPECT_THAT(position(), IsNear({expected, 0, 0}));
@@ -159,11 +184,11 @@ TEST_F(CameraBehavioursTest, FollowingClonesIgnoreHeightAndKeepToTheirSpeed) {
 components: [Level]
 children:
   Jumper: {position: [0, 1, 0], components: [CameraSwapTargetsWithFollowingClonesSnapToY]})");
-    framing->SetTargets({at("Jumper")});
+    frame({at("Jumper")});
     step(2);
     at<Transform>("Jumper")->setPosition({10, 11, 0});
     advance(1);
-    EXPECT_THAT(framing->GetTargets()[0]->transform().position(), IsNear({5, 1, 0}, 0.2f));
+    EXPECT_THAT((*framing->GetTargets())[0]->transform().position(), IsNear({5, 1, 0}, 0.2f));
 }
 
 TEST_F(CameraBehavioursTest, FlyingCameraKeepsAnUpwardTilt) {

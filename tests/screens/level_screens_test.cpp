@@ -3,6 +3,7 @@
 #include "engine/storage/settings.h"
 #include "game/catalogue/level_thumbnail.h"
 #include "posing/continue/continue_button.h"
+#include "posing/continue/continue_button_behaviors.h"
 #include "posing/hints/hints.h"
 #include "posing/level/blend_shape_level.h"
 #include "screens/level/alternate_styling.h"
@@ -151,6 +152,39 @@ TEST_F(LevelScreensTest, SkippingALostLevelAdvancesTheMainLineUnlessItWasReplaye
         awaitLevel();
         EXPECT_FALSE(game().ui.as<BlendShapeGameOverUI>());
         EXPECT_EQ(game().levelIndex, 2);
+    }
+}
+
+TEST_F(LevelScreensTest, ASkipThatGoesToTheNextLevelPaysOffEvenOnceItsStepIsOver) {
+    bootAt(1);
+    for (const bool stepEnded : {false, true}) {
+        const Ref<Object> step = createObject("Step", game().level->transform());
+        step->add<AdvanceLevelContinueButtonBehavior>()->handleButtonClicked({}, ContinueButtonType::Skip);
+        if (stepEnded) step->setActive(false);
+        watchVideo();
+        awaitLevel();
+        EXPECT_EQ(game().levelIndex, stepEnded ? 3 : 2);
+    }
+}
+
+TEST_F(SceneTest, AFailSubtitleTakesTheFallbackOnlyWhenItIsNotLocalized) {
+    writeContent("strings/Test/a.yaml", "own: {en: Its own words}\nhurt: {en: That hurt}");
+    const struct {
+        const char* subtitle;
+        LocalizedString given;
+        const char* shown;
+    } cases[] = {
+        {"Text: Plain", LocalizedString::named("Test", "hurt"), "Fallback"},
+        {"Text: Plain, LocalizedText: Test/own", {}, "Its own words"},
+        {"Text: Plain, LocalizedText: Test/own", LocalizedString::named("Test", "hurt"), "That hurt"},
+    };
+    for (const auto& [subtitle, given, shown] : cases) {
+        const auto screen = spawn<BlendShapeGameOverUI>(
+            formatText("{{components: [BlendShapeGameOverUI: {{titleText: Subtitle}}], children: {{Subtitle: "
+                       "{{components: [{}]}}}}}}",
+                       subtitle));
+        screen->setSubtitle(given, "Fallback");
+        EXPECT_EQ(screen->titleText->text, shown) << subtitle;
     }
 }
 

@@ -76,8 +76,8 @@ TEST_F(RemindersTest, ContextualOnesFollowEachOtherAndTurnNamesIntoEmoji) {
         reminder->text = text;
         return reminder->getTextWithEmojis();
     };
-    expectError("Smiley not found! dog! Notification: Walk #dog! now #");
-    expectError("Smiley not found!  Notification");
+    expectError("Object [ContextualNotification]: ERROR! Smiley not found! dog! Notification: Walk #dog! now #");
+    expectError("Object [ContextualNotification]: ERROR! Smiley not found!  Notification");
     NotificationManager::Instance->issueContextualNotification(withEmoji("#sleep#bed Up for #pizza"),
                                                                withEmoji("Walk #dog! now #"));
     EXPECT_THAT(scheduled(), ElementsAre(Pair("😴🛏 Up for 🍕", 24), Pair("Walk  now ", 48)));

@@ -137,6 +137,21 @@ TEST_F(PoseToolsTest, ACaptureWritesEachRecordOnceUnlessItOverwrites) {
     EXPECT_THAT(record(4)->PropPosition, IsNear({-1.8, 0, 0}));
 }
 
+TEST_F(PoseToolsTest, AMissingPropLeavesItsRecordWithoutOneAndTheCaptureGoesOn) {
+    DemoSceneManager& capture = *open<DemoSceneManager>("pose_capture");
+    capture.avatars2[3]->propname = "Chair";
+    expectError("Party/Guest [PoseDataSetter]: there is no prop template at KaltuDev/PoseDatasTEMP/Chair");
+    click("Write");
+    const PoseData& guest = *capture.avatars2[3]->AssignedPoseData;
+    EXPECT_TRUE(guest.AlreadySet);
+    EXPECT_TRUE(guest.UsesAProp);
+    EXPECT_FALSE(guest.poseProp);
+    EXPECT_THAT(guest.PropPosition, IsNear({-1.8, 0, 0}));
+    for (const Ref<PoseDataSetter>& later : {capture.avatars2[4], capture.avatars2[5]}) {
+        EXPECT_TRUE(later->AssignedPoseData->AlreadySet);
+    }
+}
+
 TEST_F(PoseToolsTest, ViewersWrapAroundAndMoveOnByThemselves) {
     const auto viewer = open<PoseViewer>("pose_viewer");
     pressKey(Key::LeftArrow);

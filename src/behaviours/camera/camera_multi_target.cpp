@@ -37,15 +37,15 @@ PositionAndRotation CameraMultiTarget::TargetPositionAndRotation(const Camera& c
 
 void CameraMultiTarget::alignCameraImmediately() {
     const Ref<Camera> camera = get<Camera>();
-    if (_targets.empty() || !camera) return;
-    const PositionAndRotation pose = TargetPositionAndRotation(*camera, _targets);
+    if (_targets->empty() || !camera) return;
+    const PositionAndRotation pose = TargetPositionAndRotation(*camera, *_targets);
     transform().setPositionAndRotation(pose.Position, pose.Rotation);
 }
 
 void CameraMultiTarget::alignCameraInEditor() {
     const Ref<Camera> camera = get<Camera>();
-    if (isPlaying() || !updateCameraInEditor || _targets.empty() || !camera) return;
-    const PositionAndRotation pose = TargetPositionAndRotation(*camera, _targets);
+    if (isPlaying() || !updateCameraInEditor || _targets->empty() || !camera) return;
+    const PositionAndRotation pose = TargetPositionAndRotation(*camera, *_targets);
     if (editorUpdatePositionAndRotation == pose) return;
     editorUpdatePositionAndRotation = pose;
     alignCameraImmediately();
@@ -77,7 +77,7 @@ Routine CameraMultiTarget::OnStartRoutine() {
 }
 
 void CameraMultiTarget::updateCamera(UpdateType moment) {
-    if (moment != updateType || _targets.empty() || !updateCameraTransform) return;
+    if (moment != updateType || _targets->empty() || !updateCameraTransform) return;
     const auto glide = [this] { glideTowards(TargetPositionAndRotation()); };
     if (!guarded("Error updating CameraMultiTarget ", glide)) ClearTargets();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/shared_list.h"
 #include "engine/render/camera.h"
 #include "game/util/value_types.h"
 
@@ -12,6 +13,7 @@ public:
     enum class UpdateType { Update, FixedUpdate, EndOfFrame };
     enum class DebugProjection { DISABLE, IDENTITY, ROTATED };
     using Targets = List<Ref<Object>>;
+    using SharedTargets = SharedList<Ref<Object>>;
 
     float Pitch = 0;
     float Yaw = 0;
@@ -22,7 +24,7 @@ public:
     float PaddingDown = 0;
     float MoveSmoothTime = 0.19f;
     Ref<Camera> _camera;
-    Targets _targets;
+    SharedTargets _targets;
     DebugProjection _debugProjection = DebugProjection::DISABLE;
     UpdateType updateType = UpdateType::FixedUpdate;
     Ref<Transform> objectToOrient;
@@ -35,14 +37,17 @@ public:
     /// The one on that camera's object, or on the main camera's. Unset without one; throws without a camera.
     static Ref<CameraMultiTarget> of(const Ref<Camera>& optionalCamera = {});
 
-    void SetTargets(Targets targets) { _targets = std::move(targets); }
-    const Targets& GetTargets() const { return _targets; }
-    void ClearTargets() { _targets.clear(); }
+    /// Takes that very list, not a copy: what its holder changes in it later is what the camera frames.
+    void SetTargets(SharedTargets targets) { _targets = std::move(targets); }
+    /// The list itself: a change made to it changes what the camera frames.
+    SharedTargets GetTargets() const { return _targets; }
+    /// Takes a new, empty list, so that one handed over before keeps what it holds.
+    void ClearTargets() { _targets = SharedTargets(); }
     void setCamera(Ref<Camera> camera) { _camera = std::move(camera); }
     Ref<Camera> getCamera() const { return _camera; }
 
     /// Where the camera belongs. Both throw when there are no targets.
-    PositionAndRotation TargetPositionAndRotation() const { return TargetPositionAndRotation(*_camera, _targets); }
+    PositionAndRotation TargetPositionAndRotation() const { return TargetPositionAndRotation(*_camera, *_targets); }
     PositionAndRotation TargetPositionAndRotation(const Camera& camera, const Targets& targets) const;
     /// Needs targets, and a camera on its own object.
     void alignCameraImmediately();

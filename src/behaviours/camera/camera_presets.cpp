@@ -165,7 +165,7 @@ void RemoveGameObjectFromCameraDefinition::remove() {
 Routine OrientCameraImmediatelyWhenFar::OnStartRoutine() {
     co_await endOfFrame();
     const Ref<CameraMultiTarget> framing = CameraMultiTarget::of();
-    if (framing->GetTargets().empty()) co_return;
+    if (framing->GetTargets()->empty()) co_return;
     const float away = glm::distance(framing->transform().position(), framing->TargetPositionAndRotation().Position);
     if (away > FAR_FROM_POSE) framing->alignCameraImmediately();
 }

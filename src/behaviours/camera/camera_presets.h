@@ -36,7 +36,7 @@ public:
     void removeCameraObject(const Ref<Object>& removed) { cameraGameObjects.remove(removed); }
 
     // For authoring.
-    void saveCameraGameObjects() { cameraGameObjects = findFraming()->GetTargets(); }
+    void saveCameraGameObjects() { cameraGameObjects = *findFraming()->GetTargets(); }
     void saveCurrentCameraState();
     void findChildCameraObjects();
     void orientCameraInEditor();
@@ -47,7 +47,10 @@ protected:
     void OnStart() override;
 
     virtual Ref<CameraMultiTarget> findFraming() const = 0;
-    virtual void assignTargets(CameraMultiTarget& framing) { framing.SetTargets(cameraGameObjects); }
+    /// A list of the camera's own: what the preset's list loses later stays framed.
+    virtual void assignTargets(CameraMultiTarget& framing) {
+        framing.SetTargets(CameraMultiTarget::SharedTargets(cameraGameObjects));
+    }
     void finishAssigning(CameraMultiTarget& framing);
 };
 

@@ -22,12 +22,18 @@ COMPONENT(CameraSwapTargetsWithFollowingClonesSnapToY, CameraSwapTargetsWithClon
 namespace {
 
 using Targets = CameraMultiTarget::Targets;
+using SharedTargets = CameraMultiTarget::SharedTargets;
 
 constexpr int BONE_SEARCH_DEPTH = 10;
 constexpr float CLONE_SPEED = 5;
 
+/// A list of its own, which the camera takes only once it is complete.
 Targets startingTargets(bool keepExisting) {
-    return keepExisting ? CameraMultiTarget::of()->GetTargets() : Targets();
+    return keepExisting ? *CameraMultiTarget::of()->GetTargets() : Targets();
+}
+
+void setCameraTargets(Targets targets) {
+    CameraMultiTarget::of()->SetTargets(SharedTargets(std::move(targets)));
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ void AssignAllActiveAnimatorLimbsToCameraMultiTarget::findAndAssignLimbs() {
     for (const Ref<Puppet>& puppet : findAll<Puppet>(level)) {
         if (takesAll && puppet->enabled()) addLimbs(puppet->transform(), targets);
     }
-    CameraMultiTarget::of()->SetTargets(targets);
+    setCameraTargets(std::move(targets));
 }
 
 Routine AssignAllActiveAnimatorLimbsToCameraMultiTarget::doAssign() {
@@ -63,7 +69,7 @@ void AssignAllActiveAnimatorsToCameraMultiTarget::OnEnable() {
     Targets targets = startingTargets(keepExistingTargets);
     for (const Ref<Animator>& animator : findAll<Animator>(findLevelParent(this)))
         targets.push_back(animator->object());
-    CameraMultiTarget::of()->SetTargets(targets);
+    setCameraTargets(std::move(targets));
 }
 
 Routine AssignIKEffectorsToCameraMultiTarget::doAssign() {
@@ -76,7 +82,7 @@ Routine AssignIKEffectorsToCameraMultiTarget::doAssign() {
             targets.push_back(IKUtils::getBoneReferenceForEffector(ik, type)->object());
         }
     }
-    CameraMultiTarget::of()->SetTargets(targets);
+    setCameraTargets(std::move(targets));
     if (snapToY) object().add<CameraSwapTargetsWithFollowingClonesSnapToY>();
 }
 
@@ -91,7 +97,8 @@ void CameraSwapTargetsWithClones::swap() {
     Transform& level = findLevelParent(this)->transform();
     CameraMultiTarget& framing = *CameraMultiTarget::of();
     Targets clones;
-    for (const Ref<Object>& target : framing.GetTargets()) {
+    const SharedTargets replaced = framing.GetTargets();
+    for (const Ref<Object>& target : *replaced) {
         const Ref<Object> clone = createObject(target->name() + " (Camera Target)", level);
         clone->setActive(false);
         clone->transform().setPosition(target->transform().position());
@@ -99,7 +106,7 @@ void CameraSwapTargetsWithClones::swap() {
         clone->setActive(true);
         clones.push_back(clone);
     }
-    framing.SetTargets(clones);
+    framing.SetTargets(SharedTargets(std::move(clones)));
 }
 
 Routine CameraSwapTargetsWithClones::doSwap() {

@@ -12,6 +12,10 @@ namespace engine {
 template <class T>
 class SharedList {
 public:
+    SharedList() = default;
+    /// A list of its own, held by nobody else yet.
+    explicit SharedList(List<T> items) : items(std::make_shared<List<T>>(std::move(items))) {}
+
     List<T>& operator*() const { return *items; }
     List<T>* operator->() const { return items.get(); }
 

@@ -14,7 +14,7 @@ void LocalizedText::setString(LocalizedString value) {
 void LocalizedText::refresh() {
     if (!string || !isActiveAndEnabled()) return;
     const StringEntry* entry = string.entry();
-    if (!entry) return logError("{}: the string table \"{}\" has no id {}", describe(), string.table, string.keyId);
+    if (!entry) return reportError("the string table \"{}\" has no id {}", string.table, string.keyId);
     if (const Ref<Text> widget = get<Text>()) widget->text = entry->text();
     updated(entry->text());
 }

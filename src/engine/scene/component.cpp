@@ -29,7 +29,7 @@ void Component::cancelCalls() {
 }
 
 void Component::report(const std::exception& error) const {
-    logError("{}: {}", describe(), error.what());
+    reportError("{}", error.what());
 }
 
 void Component::runDueHooks() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/list.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/run.h"
@@ -47,6 +48,12 @@ public:
     /// Calls after `delay` seconds of game time, active or not, unless this has been destroyed.
     void callAfter(float delay, std::function<void()> call);
     void cancelCalls();
+
+    /// Logs an error with this component's path in front, as an error caught in its hooks is logged.
+    template <class... Values>
+    void reportError(std::string_view pattern, const Values&... values) const {
+        writeLog(LogLevel::Error, describe() + ": " + formatText(pattern, values...));
+    }
 
     /// Runs `work`; an error in it is logged with this component's path.
     template <class Work>

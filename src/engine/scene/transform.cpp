@@ -21,7 +21,7 @@ COMPONENT(Transform, Component,
                   rotate));
 
 bool Transform::accepts(bool finite) const {
-    if (!finite) logError("{}: refused a pose that is not finite", describe());
+    if (!finite) reportError("refused a pose that is not finite");
     return finite;
 }
 

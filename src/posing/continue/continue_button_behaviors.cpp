@@ -59,9 +59,10 @@ Routine AdvanceBlendShapeCutSceneContinueButtonBehavior::doContinue() {
     advanceCurrentCutScene();
 }
 
-Routine AdvanceLevelContinueButtonBehavior::doContinue() {
+void AdvanceLevelContinueButtonBehavior::handleButtonClicked(Ref<Button> button) {
+    ContinueButtonBehavior::handleButtonClicked(std::move(button));
     const auto level = findParent<Level>(this);
-    if (!level) co_return;
+    if (!level) return;
     const bool replayed = static_cast<bool>(level->get<ReplayedLevel>());
     GameManager::Instance->handleAdvanceLevel(/*shouldTransition=*/true, /*shouldIncrementLevelIndex=*/!replayed,
                                               /*allowShowingRewadUi=*/true, /*showAd=*/true);

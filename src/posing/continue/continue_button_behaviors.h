@@ -48,8 +48,10 @@ protected:
 
 /// Goes straight on to the next level.
 class AdvanceLevelContinueButtonBehavior : public ContinueButtonBehavior {
-protected:
-    Routine doContinue() override;
+public:
+    using ContinueButtonBehavior::handleButtonClicked;
+    /// Even when the step has been switched off before the video's reward arrived: the player has paid for it.
+    void handleButtonClicked(Ref<Button> button) override;
 };
 
 }  // namespace quellor

@@ -26,7 +26,7 @@ Routine UITransition::doAction(Action action) {
     try {
         co_await action();
     } catch (const std::exception& error) {
-        logError("{}: {}", describe(), error.what());
+        reportError("{}", error.what());
     }
     tween.play();
 }

@@ -39,12 +39,13 @@ void BlendShapeGameOverUI::handleExitClick() {
 }
 
 void BlendShapeGameOverUI::setSubtitle(const LocalizedString& localizedString, const std::string& fallback) {
-    // It stands unless there is an entry to replace it.
-    titleText->text = fallback;
-    if (const auto localized = titleText->get<LocalizedText>()) {
-        localized->setString(localizedString);
-        localized->setEnabled(true);
+    const auto localized = titleText->get<LocalizedText>();
+    if (!localized) {
+        titleText->text = fallback;
+        return;
     }
+    localized->setString(localizedString);
+    localized->setEnabled(true);
 }
 
 }  // namespace quellor

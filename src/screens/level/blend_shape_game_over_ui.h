@@ -17,6 +17,7 @@ public:
     void handleSkipButtonClicked();
     void handleRewardGranted();
     void handleExitClick();
+    /// `fallback` only on a subtitle that is not localized; a localized one keeps its own text unless given an entry.
     void setSubtitle(const LocalizedString& localizedString, const std::string& fallback);
 
 protected:

@@ -36,7 +36,7 @@ std::string ContextualNotification::getTextWithEmojis() const {
         if (const auto found = emojiNameMap.find(emojiName); found != emojiNameMap.end()) {
             result += found->second;
         } else {
-            logError("ERROR! Smiley not found! {} Notification: {}", emojiName, text);
+            reportError("ERROR! Smiley not found! {} Notification: {}", emojiName, text);
         }
     }
     return result + text.substr(position);

@@ -50,7 +50,10 @@ void PoseDataSetter::writeRecord() const {
 }
 
 void PoseDataSetter::writeProp(PoseData& record) const {
-    record.poseProp = require<Object>(fileInFolder(POSE_CAPTURE_FOLDER, propname));
+    const std::string propPath = fileInFolder(POSE_CAPTURE_FOLDER, propname);
+    // One missing prop costs only its own record's prop, not the rest of the capture.
+    record.poseProp = load<Object>(propPath);
+    if (!record.poseProp) reportError("there is no prop template at {}", propPath);
     record.UsesAProp = true;
     for (const Ref<Transform>& sibling : transform().parent()->children()) {
         if (sibling->object().tag != NOT_A_CHARACTER_TAG) continue;

@@ -57,7 +57,8 @@ public:
     bool two = false, three = false, four = false;  ///< It leads a pose of so many characters.
     Ref<PoseDataSetter> AssociatePoseDataSetter2, AssociatePoseDataSetter3, AssociatePoseDataSetter4;
 
-    /// Captures the character as it stands, adding to the record's tags, and saves the record.
+    /// Captures the character as it stands, adding to the record's tags, and saves the record. A prop template that is
+    /// missing is logged, and leaves the record's prop unset.
     void writeRecord() const;
 
 private:
