@@ -167,6 +167,16 @@ TEST_F(LevelScreensTest, ASkipThatGoesToTheNextLevelPaysOffEvenOnceItsStepIsOver
     }
 }
 
+TEST_F(LevelScreensTest, ASkipOfAReplayedLevelLeavesTheMainLineWhereItWas) {
+    bootAt(3);
+    game().level->object().add<ReplayedLevel>();
+    const Ref<Object> step = createObject("Step", game().level->transform());
+    step->add<AdvanceLevelContinueButtonBehavior>()->handleButtonClicked({}, ContinueButtonType::Skip);
+    watchVideo();
+    awaitLevel();
+    EXPECT_EQ(game().levelIndex, 3) << "a level the player has not reached yet would be passed over";
+}
+
 TEST_F(SceneTest, AFailSubtitleTakesTheFallbackOnlyWhenItIsNotLocalized) {
     writeContent("strings/Test/a.yaml", "own: {en: Its own words}\nhurt: {en: That hurt}");
     const struct {
