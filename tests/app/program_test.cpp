@@ -40,6 +40,7 @@ protected:
 TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
     writeContent("bad.yaml", "ads: {rewarded: Maybe}");
     writeContent("large.yaml", "# " + std::string(5 << 20, '-') + "\n");
+    writeContent("nul.yaml", std::string("\0\1\xff", 3));
     ASSERT_EQ(mkfifo((scratchFolder() / "pipe.yaml").c_str(), 0600), 0);
     const struct {
         Words command;
@@ -55,7 +56,9 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         {{"quellor", "--device", "/dev/null"}, USAGE_ERROR, "\"/dev/null\" is not a regular file"},
         {{"quellor", "--device", "."}, USAGE_ERROR, "\".\" is not a regular file"},
         {{"quellor", "--device", "large.yaml"}, USAGE_ERROR, "\"large.yaml\" is larger than 4 MB"},
+        {{"quellor", "--device", "nul.yaml"}, FAILURE, "nul.yaml:1: expected text, found \"\\x00\""},
         {{"quellor", "--scene", "scenes/absent"}, FAILURE, "scenes/absent", "offscreen"},
+        {{"quellor", "--scene", "nul.yaml"}, FAILURE, "nul.yaml:1: expected text, found \"\\x00\"", "offscreen"},
         {{"quellor"}, FAILURE, "no display"},
         {{"quellor"}, FAILURE, "OpenGL ES 3", "dummy"},
         {{"quellor", "author", "sign.yaml", "Label", "refresh"}, USAGE_ERROR, "--out"},
