@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/assets/content_files.h"
 #include "engine/core/log.h"
 
 /// What the game's programs share in reading their command lines, and how they end: with 2 for a usage error, which is
@@ -32,10 +33,13 @@ inline std::string problemReading(const std::string& path) {
 /// A file to read.
 inline const CLI::Validator READABLE_FILE([](const std::string& path) { return problemReading(path); }, "");
 
-/// A resource path, or a .yaml file to read.
+/// A resource path, or a .yaml file to read. A path that no resource can have, as an absolute one, names a file.
 inline const CLI::Validator RESOURCE_OR_YAML_FILE(
     [](const std::string& path) {
-        return std::filesystem::path(path).extension() == ".yaml" ? problemReading(path) : "";
+        if (std::filesystem::path(path).extension() == ".yaml") return problemReading(path);
+        if (engine::staysInsideContent(path)) return std::string();
+        const std::string problem = problemReading(path);
+        return problem.empty() ? engine::formatText("\"{}\" is not a .yaml file", path) : problem;
     },
     "");
 
