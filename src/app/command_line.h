@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/assets/content_files.h"
@@ -27,6 +30,24 @@ inline std::string problemReading(const std::string& path) {
     if (!std::filesystem::is_regular_file(status)) return engine::formatText("\"{}\" is not a regular file", path);
     if (std::filesystem::file_size(path, error) > LARGEST_NAMED_FILE)
         return engine::formatText("\"{}\" is larger than {} MB", path, LARGEST_NAMED_FILE >> 20);
+    return "";
+}
+
+/// Empty when `folder` is a folder that a file can be made in, which it makes if need be; otherwise what is wrong with
+/// it. Only making a file shows that: an administrator may write where the permissions say no, but not in /proc.
+inline std::string problemWritingIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return engine::formatText("\"{}\" is not a folder", folder.string());
+    if (!std::filesystem::exists(status) && !std::filesystem::create_directories(folder, error))
+        return engine::formatText("the folder \"{}\" cannot be made: {}", folder.string(), error.message());
+    std::string trial = (folder / ".quellor-XXXXXX").string();
+    const int file = mkstemp(trial.data());
+    if (file < 0)
+        return engine::formatText("nothing can be written in \"{}\": {}", folder.string(), std::strerror(errno));
+    close(file);
+    unlink(trial.c_str());
     return "";
 }
 

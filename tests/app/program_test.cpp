@@ -61,6 +61,11 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         {{"quellor", "--scene", "/dev/zero"}, USAGE_ERROR, "--scene: \"/dev/zero\" is not a regular file"},
         {{"quellor", "--scene", "/proc/version"}, USAGE_ERROR, "\"/proc/version\" is not a .yaml file"},
         {{"quellor", "--scene", "nul.yaml"}, FAILURE, "nul.yaml:1: expected text, found \"\\x00\"", "offscreen"},
+        {{"quellor", "--save-dir", "/dev/zero"}, USAGE_ERROR, "--save-dir: \"/dev/zero\" is not a folder"},
+        {{"quellor", "--save-dir", "sign.yaml"}, USAGE_ERROR, "\"sign.yaml\" is not a folder"},
+        {{"quellor", "--save-dir", "sign.yaml/saves"}, USAGE_ERROR, "\"sign.yaml/saves\" cannot be made"},
+        // A file cannot be made there even by an administrator, who may write where the permissions say no.
+        {{"quellor", "--save-dir", "/proc/self"}, USAGE_ERROR, "nothing can be written in \"/proc/self\""},
         {{"quellor"}, FAILURE, "no display"},
         {{"quellor"}, FAILURE, "OpenGL ES 3", "dummy"},
         {{"quellor", "author", "sign.yaml", "Label", "refresh"}, USAGE_ERROR, "--out"},
@@ -118,6 +123,16 @@ TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
         EXPECT_THAT(output, testing::Not(HasSubstr("error")));
     }
     EXPECT_TRUE(std::filesystem::is_directory(scratchFolder() / "Quellor"));
+}
+
+TEST_F(ProgramTest, AMissingSaveFolderIsMadeAtStartAndLeftEmpty) {
+    Process game =
+        launch({"quellor", "--scene", "sign.yaml", "--size", "90x160", "--save-dir", "saves/new"}, "offscreen");
+    std::string line;
+    while (!(line = game.readLine()).empty() && line.find("starts in") == std::string::npos) continue;
+    EXPECT_TRUE(std::filesystem::is_empty(scratchFolder() / "saves/new"));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish().status, 0);
 }
 
 }  // namespace
