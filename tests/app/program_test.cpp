@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/assets/content_files.h"
 #include "engine/ui/text.h"
 #include "support/process.h"
 #include "support/scene_test.h"
@@ -92,6 +93,7 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         {{"quellor-fuzz", "--keep", "sign.yaml"}, FAILURE, "sign.yaml"},
         {{"quellor-kill-trial", "--kills", "0"}, USAGE_ERROR, "--kills"},
         {{"quellor-kill-trial", "--longest"}, USAGE_ERROR, "--longest"},
+        {{"quellor-kill-trial", "--folder", "sign.yaml"}, USAGE_ERROR, "sign.yaml\" is not a folder"},
     };
     for (const auto& [command, status, complaint, videoDriver] : cases) {
         const auto [actualStatus, output] = launch(command, videoDriver).finish();
@@ -100,6 +102,59 @@ TEST_F(ProgramTest, WhatIsWrongIsSaidInOneLineAndNothingIsWritten) {
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
     EXPECT_FALSE(resourceExists("out"));
+}
+
+/// Every file and folder under `folder`, each with its kind, time and bytes, and when the folder itself last changed;
+/// empty when there is no such folder.
+std::map<std::string, std::string> lookInto(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) return {};
+    std::map<std::string, std::string> seen{
+        {".", std::to_string(std::filesystem::last_write_time(folder).time_since_epoch().count())}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string& what = seen[entry.path().lexically_relative(folder)];
+        what = formatText("{} {}", int(status.type()), entry.last_write_time().time_since_epoch().count());
+        if (std::filesystem::is_regular_file(status)) what += " " + readFile(entry.path());
+    }
+    return seen;
+}
+
+TEST_F(ProgramTest, TheKillTrialRefusesAFolderThatHoldsWhatItDidNotMakeAndTouchesNothingInIt) {
+    const std::string MARK = "made-by-the-kill-trial";
+    writeContent("mine/dummy.txt", "mine");
+    writeContent("mine/sub/other.txt", "mine too");
+    writeContent("player/settings.db", "a player's own save");
+    writeContent("marked/" + MARK, "");
+    writeContent("marked/settings.db", "");
+    writeContent("marked/notes.txt", "mine");
+    writeContent("linked/" + MARK, "");
+    std::filesystem::create_symlink("../player/settings.db", scratchFolder() / "linked/settings.db");
+    const struct {
+        const char* folder;
+        const char* complaint;
+    } cases[] = {
+        {"mine", "holds "},
+        {"player", "holds a save that the trial did not make"},
+        {"marked", "holds notes.txt, which the trial did not make"},
+        {"linked", "holds settings.db, which the trial did not make"},
+    };
+    for (const auto& [folder, complaint] : cases) {
+        const auto before = lookInto(scratchFolder() / folder);
+        const auto [status, output] = launch({"quellor-kill-trial", "--folder", folder, "--kills", "1"}).finish();
+        EXPECT_EQ(status, USAGE_ERROR) << folder << ": " << output;
+        EXPECT_THAT(output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(lookInto(scratchFolder() / folder), before) << folder;
+    }
+
+    // What a trial left, the journal of a save cut short and a damaged save set aside among it, goes; the mark stays.
+    writeContent("earlier/" + MARK, "");
+    for (const char* file : {"settings.db", "settings.db-journal", "settings.db.damaged-1"})
+        writeContent(std::string("earlier/") + file, "old");
+    const std::string output =
+        launch({"quellor-kill-trial", "--folder", "earlier", "--kills", "1", "--longest", "0"}).finish().output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("did not make")));
+    EXPECT_THAT(lookInto(scratchFolder() / "earlier"), testing::ElementsAre(testing::Key("."), testing::Key(MARK)));
 }
 
 TEST_F(ProgramTest, AuthorWritesWhatTheActionMade) {
