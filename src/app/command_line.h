@@ -1,10 +1,14 @@
 #pragma once
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/assets/content_files.h"
 #include "engine/core/log.h"
 
 /// What the game's programs share in reading their command lines, and how they end: with 2 for a usage error, which is
@@ -29,13 +33,34 @@ inline std::string problemReading(const std::string& path) {
     return "";
 }
 
+/// Empty when `folder` is a folder that a file can be made in, which it makes if need be; otherwise what is wrong with
+/// it. Only making a file shows that: an administrator may write where the permissions say no, but not in /proc.
+inline std::string problemWritingIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return engine::formatText("\"{}\" is not a folder", folder.string());
+    if (!std::filesystem::exists(status) && !std::filesystem::create_directories(folder, error))
+        return engine::formatText("the folder \"{}\" cannot be made: {}", folder.string(), error.message());
+    std::string trial = (folder / ".quellor-XXXXXX").string();
+    const int file = mkstemp(trial.data());
+    if (file < 0)
+        return engine::formatText("nothing can be written in \"{}\": {}", folder.string(), std::strerror(errno));
+    close(file);
+    unlink(trial.c_str());
+    return "";
+}
+
 /// A file to read.
 inline const CLI::Validator READABLE_FILE([](const std::string& path) { return problemReading(path); }, "");
 
-/// A resource path, or a .yaml file to read.
+/// A resource path, or a .yaml file to read. A path that no resource can have, as an absolute one, names a file.
 inline const CLI::Validator RESOURCE_OR_YAML_FILE(
     [](const std::string& path) {
-        return std::filesystem::path(path).extension() == ".yaml" ? problemReading(path) : "";
+        if (std::filesystem::path(path).extension() == ".yaml") return problemReading(path);
+        if (engine::staysInsideContent(path)) return std::string();
+        const std::string problem = problemReading(path);
+        return problem.empty() ? engine::formatText("\"{}\" is not a .yaml file", path) : problem;
     },
     "");
 

@@ -1,9 +1,9 @@
 #include "app/commands.h"
 
-#include <CLI/Error.hpp>
 #include <cstdio>
 #include <random>
 
+#include "app/command_line.h"
 #include "device/simulation.h"
 #include "engine/assets/content_files.h"
 #include "engine/audio/audio.h"
@@ -46,6 +46,10 @@ std::string makeReachable(const std::filesystem::path& path, RunConfig& config) 
 
 void runGame(const PlayOptions& options) {
     const std::optional<glm::ivec2> size = parseSize(options.size);
+    if (const std::string problem = options.saveFolder.empty() ? "" : problemWritingIn(options.saveFolder);
+        !problem.empty()) {
+        throw CLI::ValidationError("--save-dir", problem);
+    }
     RunConfig config{.seed = std::random_device()(), .unhurriedLoads = true};
     const std::string scene = makeReachable(options.scene, config);
 

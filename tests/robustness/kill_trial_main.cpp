@@ -7,8 +7,10 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <regex>
 
 #include "app/command_line.h"
+#include "engine/assets/content_files.h"
 #include "engine/storage/settings.h"
 #include "playthrough/player.h"
 #include "screens/meta/currency/currency_manager.h"
@@ -21,6 +23,9 @@ namespace fs = std::filesystem;
 constexpr int KILLED = 128 + SIGKILL;
 /// The rest are killed at a moment chosen at random, which seldom falls in the short time of a save.
 constexpr float SHARE_KILLED_AT_A_SAVE = 0.4f;
+
+/// Left in the folder the trial plays in, which it alone then empties at each start.
+constexpr const char* MARK = "made-by-the-kill-trial";
 
 struct Options {
     int kills = 200;
@@ -135,9 +140,46 @@ Life liveAndDie(const fs::path& folder, uint64_t seed, float seconds, int fatalS
     return life;
 }
 
+/// Whether the game can have left `name` in its save's folder: the save, its journals, and saves it set aside.
+bool isTheGames(const std::string& name) {
+    static const std::regex SAVES(R"(settings\.db(-journal|-wal|-shm|\.damaged-[0-9]+)?)");
+    return std::regex_match(name, SAVES);
+}
+
+/// Empties `folder` of what a trial left there and marks it as the trial's, or makes it. Refuses, touching nothing, a
+/// folder that holds anything else, or that has no mark and is not empty, as a player's own save.
+void takeOver(const fs::path& folder) {
+    const auto refuse = [&](const std::string& what) {
+        throw CLI::ValidationError("--folder", formatText("\"{}\" {}", folder.string(), what));
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status)) refuse("is not a folder");
+    std::vector<fs::path> saves;
+    bool marked = false;
+    if (fs::exists(status)) {
+        fs::directory_iterator entry(folder, error);
+        if (error) refuse("cannot be read: " + error.message());
+        for (; entry != fs::directory_iterator(); ++entry) {
+            const std::string name = entry->path().filename();
+            // The game writes only plain files; a link could lead it to write elsewhere.
+            if (!fs::is_regular_file(entry->symlink_status(error)) || !(name == MARK || isTheGames(name)))
+                refuse(formatText("holds {}, which the trial did not make", name));
+            if (name == MARK)
+                marked = true;
+            else
+                saves.push_back(entry->path());
+        }
+    }
+    if (!marked && !saves.empty()) refuse("holds a save that the trial did not make");
+    for (const fs::path& save : saves) fs::remove(save);
+    if (!marked)
+        writeFile(folder / MARK, "The kill trial plays in this folder, and empties it when it starts again.\n");
+}
+
 int runTrial(const Options& options) {
     const fs::path folder = fs::absolute(options.folder);
-    fs::remove_all(folder);
+    takeOver(folder);
     Random random(options.seed);
     std::string expected = "- -";
     std::string alternative;  ///< Also right when the kill came during a save.
@@ -180,7 +222,7 @@ int run(int argc, char** argv) {
     app.add_option("--kills", options.kills, "How many times to kill it")->check(atLeast(1));
     app.add_option("--seed", options.seed, "For the moments and the game's chance");
     app.add_option("--longest", options.longestLife, "The most seconds that one start lives")->check(atLeast(0));
-    app.add_option("--folder", options.folder, "The save's folder, emptied first");
+    app.add_option("--folder", options.folder, "The save's folder: a new one, or one that the trial made");
     if (!parseCommandLine(app, argc, argv)) return 0;
     return runTrial(options);
 }

@@ -9,20 +9,17 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
 
 namespace fs = std::filesystem;
 
-bool staysInside(const std::string& path) {
+bool staysInsideContent(const std::string& path) {
     if (path.starts_with('/') || path.find('\0') != std::string::npos) return false;
     const fs::path steps(path);
     return std::find(steps.begin(), steps.end(), "..") == steps.end();
 }
 
-}  // namespace
-
 std::optional<fs::path> ContentFiles::find(const std::string& path) const {
-    if (!staysInside(path)) return {};
+    if (!staysInsideContent(path)) return {};
     std::error_code ignored;
     for (const fs::path& folder : folders) {
         if (fs::path file = folder / path; fs::is_regular_file(file, ignored)) return file;
@@ -31,7 +28,7 @@ std::optional<fs::path> ContentFiles::find(const std::string& path) const {
 }
 
 std::vector<std::string> ContentFiles::list(const std::string& folder, bool withSubfolders) const {
-    if (!staysInside(folder)) return {};
+    if (!staysInsideContent(folder)) return {};
     std::set<std::string> paths;
     std::error_code ignored;
     for (const fs::path& root : folders) {

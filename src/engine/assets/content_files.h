@@ -30,6 +30,9 @@ private:
     std::map<std::string, Node> documents;
 };
 
+/// Whether `path` can name something in the content folders: it is relative, never steps up with `..` and holds no NUL.
+bool staysInsideContent(const std::string& path);
+
 /// Throws, naming the file, when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
 /// Replaces the file whole or not at all, making its folder if need be. Throws, naming the file, when it cannot.

@@ -123,9 +123,21 @@ void emit(YAML::Emitter& out, const Node& node) {
     }
 }
 
+/// The reader ends UTF-8 text at a NUL, and takes text that starts with one for UTF-16 or UTF-32 even without a byte
+/// order mark, so that what it then reports is no longer in the file.
+void refuseNulInUtf8(const std::string& text, const std::string& fileName) {
+    constexpr std::string_view BYTE_ORDER_MARKS[] = {"\xfe\xff", "\xff\xfe", {"\0\0\xfe\xff", 4}};
+    if (std::ranges::any_of(BYTE_ORDER_MARKS, [&](std::string_view mark) { return text.starts_with(mark); })) return;
+    const size_t nul = text.find('\0');
+    if (nul == std::string::npos) return;
+    throwError("{}:{}: expected text, found \"\\x00\"", fileName,
+               1 + std::count(text.begin(), text.begin() + nul, '\n'));
+}
+
 }  // namespace
 
 Node parseYaml(const std::string& text, const std::string& fileName) {
+    refuseNulInUtf8(text, fileName);
     std::istringstream stream(text);
     NodeBuilder builder(fileName);
     try {

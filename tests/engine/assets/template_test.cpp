@@ -80,7 +80,7 @@ children:
 
 TEST_F(Templates, FaultsNameFileLineAndWhatWasExpectedAndLeaveNothing) {
     writeContent("loop.yaml", "children: {Again: {template: faulty}}");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"components: [Nonsense]", "name of a component"},
         {"components: [{Probe: {numbr: 1}}]", "no field \"numbr\"; expected one of number"},
         {"components: [{Probe: {number: 1.5}}]", "expected a whole number"},
@@ -99,10 +99,12 @@ TEST_F(Templates, FaultsNameFileLineAndWhatWasExpectedAndLeaveNothing) {
         // What quotes the file shows its control bytes escaped.
         {R"("tag\e[2J": 1)", R"(unknown key "tag\x1b[2J")"},
         {"name: \"\\\x1b\"", R"(unknown escape character: \x1b)"},
+        // The reader would take it for the end of the file.
+        {std::string("\0postion: 1", 11), R"(expected text, found "\x00")"},
     };
     for (const auto& [line, complaint] : cases) {
         restart();
-        writeContent("faulty.yaml", std::string("tag: x\n") + line);
+        writeContent("faulty.yaml", "tag: x\n" + line);
         EXPECT_THAT([] { require<Object>("faulty"); },
                     testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("faulty.yaml:2: "), HasSubstr(complaint))))
             << line;
