@@ -331,13 +331,15 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
     }
     requireFewElements(elements, name);
     if (hasHugeNumber(document)) refuse(name, fmt::format("it has a number beyond {}", LARGEST_SVG_NUMBER));
-    static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*"[^"<>]*")*\s*)");
+    // Its values in either kind of quotes, and the root may close itself: the decoder reads both as it reads the
+    // plain forms.
+    static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*("[^"<>]*"|'[^'<>]*'))*\s*/?)");
     const std::vector<Attribute> attributes = elements.empty() ? std::vector<Attribute>() : attributesOf(elements[0]);
     std::set<std::string_view> names;
     for (const Attribute& attribute : attributes) names.insert(attribute.first);
     // It reads the document as text that ends at the first zero byte, takes the size of any later root as the
     // picture's, reads only so many attributes and takes the last of two alike.
-    if (document.find('\0') != std::string_view::npos || elements.empty() ||
+    if (document.find('\0') != std::string_view::npos || elements.empty() || !isSvg(elements[0]) ||
         !std::regex_match(elements[0].begin(), elements[0].end(), ROOT) ||
         std::ranges::count_if(elements, isSvg) != 1 || names.size() != attributes.size() ||
         attributes.size() > MOST_ROOT_ATTRIBUTES) {

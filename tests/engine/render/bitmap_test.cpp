@@ -182,6 +182,7 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"crowded", crowded(101), "101 elements"},
         {"banded", graded({13}), "13 gradient stops, and the game draws none with more than 12"},
         {"striped", graded({5, 4, 4}), "13 gradient stops"},
+        {"slashed", "<svg/>" + start + R"( width="8" height="8"></svg>)", "damaged"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
@@ -205,6 +206,11 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"<!-- a > b -->" + start + R"( width="8" height="8">)" + square, {8, 8}},
         {start + R"( width="100%" height="100%" viewBox="0 0 6 4">)" + square, {6, 4}},
         {start + R"( width="1in" height="48px">)" + square, {96, 48}},
+        // Quotes of either kind, and a root that closes itself, read as the decoder reads them.
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='6' height=\"4\">" + square, {6, 4}},
+        {"<svg\nviewBox='0 0 5 3'>" + square, {5, 3}},
+        {start + R"( width="6" height="4"/>)", {6, 4}},
+        {start + R"( viewBox="0 0 5 3" />)" + square, {5, 3}},
         {crowded(100), {8, 8}},
         {graded({4, 4, 4}), {8, 8}},
     };
