@@ -162,6 +162,9 @@ bool hasHugeNumber(std::string_view document) {
 constexpr std::string_view SPACE = " \t\n\v\f\r";
 /// More than any picture's root has; the decoder reads only so many of them.
 constexpr size_t MOST_ROOT_ATTRIBUTES = 32;
+/// Some nine times the longest root of the game's pictures, 115 characters. The patterns that read a root go as deep
+/// into the stack as it is long.
+constexpr size_t LONGEST_ROOT = 1000;
 /// A few times the most that one of the game's pictures has: 23 elements, and 3 gradient stops. The decoder's time
 /// grows with the square of each: it looks a shape's gradient up among all the gradients, and sorts each stop into its
 /// gradient past the stops before it, even in a gradient that no shape uses.
@@ -331,6 +334,9 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
     }
     requireFewElements(elements, name);
     if (hasHugeNumber(document)) refuse(name, fmt::format("it has a number beyond {}", LARGEST_SVG_NUMBER));
+    if (!elements.empty() && elements[0].size() > LONGEST_ROOT) {
+        refuse(name, fmt::format("its root element is longer than {} characters", LONGEST_ROOT));
+    }
     // Its values in either kind of quotes, and the root may close itself: the decoder reads both as it reads the
     // plain forms.
     static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*("[^"<>]*"|'[^'<>]*'))*\s*/?)");

@@ -183,6 +183,9 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"banded", graded({13}), "13 gradient stops, and the game draws none with more than 12"},
         {"striped", graded({5, 4, 4}), "13 gradient stops"},
         {"slashed", "<svg/>" + start + R"( width="8" height="8"></svg>)", "damaged"},
+        // The patterns that read a root would overflow the stack on one this long.
+        {"long", start + R"( width="8" height="8" class=")" + std::string(100'000, 'x') + R"(">)" + square,
+         "longer than 1000 characters"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
