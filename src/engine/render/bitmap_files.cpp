@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -161,6 +162,13 @@ bool hasHugeNumber(std::string_view document) {
 constexpr std::string_view SPACE = " \t\n\v\f\r";
 /// More than any picture's root has; the decoder reads only so many of them.
 constexpr size_t MOST_ROOT_ATTRIBUTES = 32;
+/// Some nine times the longest root of the game's pictures, 115 characters. The patterns that read a root go as deep
+/// into the stack as it is long.
+constexpr size_t LONGEST_ROOT = 1000;
+/// A few times the most that one of the game's pictures has: 23 elements, and 3 gradient stops. The decoder's time
+/// grows with the square of each: it looks a shape's gradient up among all the gradients, and sorts each stop into its
+/// gradient past the stops before it, even in a gradient that no shape uses.
+constexpr size_t MOST_SVG_ELEMENTS = 100, MOST_SVG_STOPS = 12;
 
 /// The elements of an SVG document as its decoder reads them: from a `<` outside an element to the next `>`, even one
 /// inside a comment or an attribute, without those that begin with `/`, `?` or `!`.
@@ -234,9 +242,9 @@ std::optional<Vec2> viewBoxSize(std::string_view text) {
     return Vec2(box.z, box.w);
 }
 
-/// The decoder reads past the end of a gradient of one stop. A stop belongs to the gradient begun last before it.
-bool hasGradientOfOneStop(const std::vector<std::string_view>& elements) {
-    std::vector<int> stops;
+/// How many stops each gradient has, as the decoder counts them: a stop belongs to the gradient begun last before it.
+std::vector<size_t> stopsOfGradients(const std::vector<std::string_view>& elements) {
+    std::vector<size_t> stops;
     for (std::string_view element : elements) {
         const std::string_view kind = nameOf(element);
         if (kind == "linearGradient" || kind == "radialGradient") {
@@ -245,7 +253,22 @@ bool hasGradientOfOneStop(const std::vector<std::string_view>& elements) {
             ++stops.back();
         }
     }
-    return std::ranges::count(stops, 1) > 0;
+    return stops;
+}
+
+/// Refuses a document with more elements or gradient stops than the game's pictures need, before the decoder spends
+/// time on it with the square of their number.
+void requireFewElements(const std::vector<std::string_view>& elements, const std::string& name) {
+    if (elements.size() > MOST_SVG_ELEMENTS) {
+        refuse(name, fmt::format("it has {} elements, and the game draws none with more than {}", elements.size(),
+                                 MOST_SVG_ELEMENTS));
+    }
+    const std::vector<size_t> stops = stopsOfGradients(elements);
+    const size_t allStops = std::reduce(stops.begin(), stops.end(), size_t(0));
+    if (allStops > MOST_SVG_STOPS) {
+        refuse(name, fmt::format("it has {} gradient stops, and the game draws none with more than {}", allStops,
+                                 MOST_SVG_STOPS));
+    }
 }
 
 /// Where a number that starts at `at` ends, as the decoder reads it.
@@ -309,14 +332,20 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
     if (document.find("<svg") == std::string_view::npos && std::ranges::none_of(elements, isSvg)) {
         refuse(name, "it is not a PNG, JPEG or SVG file");
     }
+    requireFewElements(elements, name);
     if (hasHugeNumber(document)) refuse(name, fmt::format("it has a number beyond {}", LARGEST_SVG_NUMBER));
-    static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*"[^"<>]*")*\s*)");
+    if (!elements.empty() && elements[0].size() > LONGEST_ROOT) {
+        refuse(name, fmt::format("its root element is longer than {} characters", LONGEST_ROOT));
+    }
+    // Its values in either kind of quotes, and the root may close itself: the decoder reads both as it reads the
+    // plain forms.
+    static const std::regex ROOT(R"(svg(\s+[A-Za-z_:][-\w:.]*\s*=\s*("[^"<>]*"|'[^'<>]*'))*\s*/?)");
     const std::vector<Attribute> attributes = elements.empty() ? std::vector<Attribute>() : attributesOf(elements[0]);
     std::set<std::string_view> names;
     for (const Attribute& attribute : attributes) names.insert(attribute.first);
     // It reads the document as text that ends at the first zero byte, takes the size of any later root as the
     // picture's, reads only so many attributes and takes the last of two alike.
-    if (document.find('\0') != std::string_view::npos || elements.empty() ||
+    if (document.find('\0') != std::string_view::npos || elements.empty() || !isSvg(elements[0]) ||
         !std::regex_match(elements[0].begin(), elements[0].end(), ROOT) ||
         std::ranges::count_if(elements, isSvg) != 1 || names.size() != attributes.size() ||
         attributes.size() > MOST_ROOT_ATTRIBUTES) {
@@ -334,7 +363,8 @@ Vec2 requireCleanSvg(std::string_view document, const std::string& name) {
                           ? Vec2(isLength(width) ? *pixelWidth : 0, isLength(height) ? *pixelHeight : 0)
                           : *boxSize;
     if (!isPositive(size.x) || !isPositive(size.y)) refuse(name, "its root has no size");
-    if (hasGradientOfOneStop(elements)) refuse(name, "a gradient has a single stop");
+    // The decoder reads past the end of a gradient of one stop.
+    if (std::ranges::count(stopsOfGradients(elements), 1) > 0) refuse(name, "a gradient has a single stop");
     for (std::string_view element : elements) {
         for (const auto& [key, value] : attributesOf(element)) {
             const bool transforms = key == "transform" || key == "gradientTransform" || key == "style";

@@ -118,11 +118,27 @@ TEST_F(BitmapTest, APictureLargerThanTheGameDrawsIsRefusedBeforeItIsDecoded) {
     EXPECT_EQ(Bitmap::load(scratchFolder() / "edge.jpg").size(), Vec2(1, 4096));
 }
 
-/// Each of these made the SVG decoder lose memory, crash, or read memory that it does not own or never set, so the
-/// reader refuses them before the decoder sees them.
+/// Each of these made the SVG decoder lose memory, crash, read memory that it does not own or never set, or spend
+/// seconds on a small file, so the reader refuses them before the decoder sees them.
 TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
     const std::string start = R"(<svg xmlns="http://www.w3.org/2000/svg")";
     const std::string square = R"(<rect width="8" height="8" fill="#ffe8e8"/></svg>)";
+    // Gradients of so many stops each, which no shape uses.
+    const auto graded = [&](std::initializer_list<int> gradients) {
+        std::string document = start + R"( width="8" height="8">)";
+        for (const int stops : gradients) {
+            document += "<linearGradient>";
+            for (int stop = 0; stop < stops; ++stop) document += R"(<stop offset="0"/>)";
+            document += "</linearGradient>";
+        }
+        return document + square;
+    };
+    // So many elements, the root and the square among them.
+    const auto crowded = [&](int elements) {
+        std::string document = start + R"( width="8" height="8">)";
+        for (int shape = 2; shape < elements; ++shape) document += R"(<circle r="1"/>)";
+        return document + square;
+    };
     const struct {
         const char* name;
         std::string document;
@@ -161,6 +177,15 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
          start +
              R"svg( width="8" height="8"><rect width="8" height="8" style="fill:red; transform: skewX()"/></svg>)svg",
          "lacks numbers"},
+        // The decoder's time grows with the square of these: this one took seconds to read, though no shape uses it.
+        {"ramped", graded({100'000}), "100003 elements, and the game draws none with more than 100"},
+        {"crowded", crowded(101), "101 elements"},
+        {"banded", graded({13}), "13 gradient stops, and the game draws none with more than 12"},
+        {"striped", graded({5, 4, 4}), "13 gradient stops"},
+        {"slashed", "<svg/>" + start + R"( width="8" height="8"></svg>)", "damaged"},
+        // The patterns that read a root would overflow the stack on one this long.
+        {"long", start + R"( width="8" height="8" class=")" + std::string(100'000, 'x') + R"(">)" + square,
+         "longer than 1000 characters"},
     };
     for (const auto& [name, document, reason] : cases) {
         const std::string file = scratchFolder() / (std::string(name) + ".svg");
@@ -184,6 +209,13 @@ TEST_F(BitmapTest, AnSvgThatItsDecoderWouldMishandleIsRefusedWithTheReason) {
         {"<!-- a > b -->" + start + R"( width="8" height="8">)" + square, {8, 8}},
         {start + R"( width="100%" height="100%" viewBox="0 0 6 4">)" + square, {6, 4}},
         {start + R"( width="1in" height="48px">)" + square, {96, 48}},
+        // Quotes of either kind, and a root that closes itself, read as the decoder reads them.
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='6' height=\"4\">" + square, {6, 4}},
+        {"<svg\nviewBox='0 0 5 3'>" + square, {5, 3}},
+        {start + R"( width="6" height="4"/>)", {6, 4}},
+        {start + R"( viewBox="0 0 5 3" />)" + square, {5, 3}},
+        {crowded(100), {8, 8}},
+        {graded({4, 4, 4}), {8, 8}},
     };
     for (const auto& [document, size] : readable) {
         writeFile(scratchFolder() / "readable.svg", document);
