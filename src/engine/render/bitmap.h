@@ -11,11 +11,13 @@
 
 namespace engine {
 
-/// Pixels in memory: four bytes each (red, green, blue, straight alpha), rows from the bottom up.
 /// The numbers in an attribute of an SVG document's root element, zero for those that are missing; nothing when the
 /// attribute is not there.
 std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name);
+/// Whether an SVG document is not cut short: a `</svg>` ends it, or its root closes itself.
+bool isWholeSvg(std::string_view svg);
 
+/// Pixels in memory: four bytes each (red, green, blue, straight alpha), rows from the bottom up.
 class Bitmap {
 public:
     Bitmap() = default;

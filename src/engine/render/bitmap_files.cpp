@@ -408,6 +408,11 @@ std::optional<Vec4> svgRootAttribute(std::string_view svg, std::string_view name
     return numbers;
 }
 
+bool isWholeSvg(std::string_view svg) {
+    const std::vector<std::string_view> elements = elementsOf(svg);
+    return svg.find("</svg>") != std::string_view::npos || (!elements.empty() && elements[0].ends_with('/'));
+}
+
 Bitmap Bitmap::load(const std::string& file) {
     const std::string bytes = readBytes(file);
     if (bytes.starts_with(PNG_START) || bytes.starts_with(JPEG_START)) return decodePngOrJpeg(bytes, file);

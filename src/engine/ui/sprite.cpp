@@ -62,7 +62,7 @@ Sprite::Sprite(const std::filesystem::path& file) {
     }
     svgFile = file;
     const std::string svg = readFile(file);
-    if (svg.find("</svg>") == std::string::npos) throwError("expected a whole SVG document");
+    if (!isWholeSvg(svg)) throwError("expected a whole SVG document");
     naturalSize = {svgRootAttribute(svg, "width").value_or(Vec4()).x,
                    svgRootAttribute(svg, "height").value_or(Vec4()).x};
     if (!(naturalSize.x > 0 && naturalSize.y > 0)) naturalSize = Bitmap::load(file).size();

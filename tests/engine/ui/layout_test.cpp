@@ -99,6 +99,11 @@ TEST(Utf8, UpperCasesAnyAlphabetAndSurvivesDamage) {
     EXPECT_EQ(utf16Length("é🎉"), 3);
 }
 
+TEST_F(WidgetLayout, ArtWhoseRootClosesItselfIsWholeAndTakesItsSize) {
+    writeContent("dot.svg", R"(<svg width='6' height="4"/>)");
+    EXPECT_EQ(load<Sprite>("dot")->size(), Vec2(6, 4));
+}
+
 TEST_F(WidgetLayout, DamagedArtAndFontsAreErrorsThatNameTheFile) {
     writeContent("torn.svg", "<svg width=\"4\" height=\"4\"><rect");
     expectError("torn.svg");
