@@ -213,7 +213,11 @@ std::string listOf(int times, const std::string& piece) {
 /// Small files that would make a model of gigabytes, or take minutes: accessors of millions of elements without a
 /// buffer view are zeros that the file does not hold, and parts of a model may share what they read.
 TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
-    const std::string start = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], )";
+    const auto startWith = [](int roots) {
+        return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [)" +
+               listOf(roots, [](int i) { return std::to_string(i); }) + "]}], ";
+    };
+    const std::string start = startWith(1);
     const std::string zeros = R"({"componentType": 5126, "count": 4194303, "type": "VEC3"})";
     const auto vertices = [](int accessor) { return formatText(R"({{"attributes": {{"POSITION": {}}}}})", accessor); };
     const std::string mesh = R"("nodes": [{"mesh": 0}], "meshes": [{"primitives": [)";
@@ -238,6 +242,12 @@ TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
          glb(start + mesh + listOf(4, vertices) + R"(]}], "accessors": [)" + listOf(4, zeros) + "]}"), tooMuch},
         {"primitives without indices that share their vertices",
          glb(start + mesh + listOf(8, vertices(0)) + R"(]}], "accessors": [)" + zeros + "]}"), tooMuch},
+        {"steps that two channels of a clip share",
+         glb(startWith(2) + R"("nodes": [{}, {}], "animations": [{"samplers": [{"input": 0,
+"output": 1, "interpolation": "STEP"}], "channels": [{"sampler": 0, "target": {"node": 0, "path": "scale"}},
+{"sampler": 0, "target": {"node": 1, "path": "scale"}}]}], "accessors": [)" +
+             R"({"componentType": 5126, "count": 4194303, "type": "SCALAR"}, )" + zeros + "]}"),
+         tooMuch},
         {"channels that share a sampler",
          glb(start + R"("nodes": [{}], "animations": [{"samplers": [{"input": 0, "output": 1}], "channels": [)" +
              listOf(64, R"({"sampler": 0, "target": {"node": 0, "path": "scale"}})") + R"(]}], "accessors": [)" +
