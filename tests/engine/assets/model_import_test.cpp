@@ -210,10 +210,15 @@ std::string listOf(int times, const std::string& piece) {
     return listOf(times, [&](int) { return piece; });
 }
 
-/// Small files that would make a model of gigabytes, or take minutes: accessors of millions of elements without a
-/// buffer view are zeros that the file does not hold, and parts of a model may share what they read.
-TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
-    const std::string start = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], )";
+/// Small files that would make a model of gigabytes, or take minutes to read or to draw: accessors of millions of
+/// elements without a buffer view are zeros that the file does not hold, parts of a model may share what they read,
+/// and nodes may share a mesh.
+TEST(ModelReading, RefusesQuicklyWhatWouldDecodeOrDrawFarMoreThanAModelCanUse) {
+    const auto startWith = [](int roots) {
+        return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [)" +
+               listOf(roots, [](int i) { return std::to_string(i); }) + "]}], ";
+    };
+    const std::string start = startWith(1);
     const std::string zeros = R"({"componentType": 5126, "count": 4194303, "type": "VEC3"})";
     const auto vertices = [](int accessor) { return formatText(R"({{"attributes": {{"POSITION": {}}}}})", accessor); };
     const std::string mesh = R"("nodes": [{"mesh": 0}], "meshes": [{"primitives": [)";
@@ -228,16 +233,65 @@ TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
         formatText(R"(], "images": [{{"bufferView": 0}}], "bufferViews": [{{"buffer": 0,
 "byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
                    picture.size(), picture.size() + -picture.size() % 4);
+    // Four million vertices, of which the file holds one.
+    const std::string sparse = R"({"componentType": 5126, "count": 4194303, "type": "VEC3", "sparse": {"count": 1,
+"indices": {"bufferView": 0, "componentType": 5125}, "values": {"bufferView": 1}}})";
+    const std::string sparseViews = R"(], "bufferViews": [{"buffer": 0, "byteLength": 4},
+{"buffer": 0, "byteOffset": 4, "byteLength": 12}], "buffers": [{"byteLength": 16}]})";
+    const std::string sparseData = bytesOf<uint32_t>({7}) + bytesOf<float>({1, 2, 3});
+    const auto sharedMesh = [&](int nodes, const std::string& accessor) {
+        return glb(startWith(nodes) + R"("nodes": [)" + listOf(nodes, R"({"mesh": 0})") +
+                       R"(], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}},
+{"attributes": {"POSITION": 0}, "material": 0}]}], "materials": [{}], "accessors": [)" +
+                       accessor + sparseViews,
+                   sparseData);
+    };
     const testing::Matcher<std::string> tooMuch = HasSubstr("it would decode to more than 33554432 numbers");
+    const testing::Matcher<std::string> tooManyVertices = HasSubstr("it would draw more than 32768 vertices");
     const struct {
         const char* what;
         std::string file;
         testing::Matcher<std::string> problem;
     } cases[] = {
         {"primitives, each with its own zeros",
-         glb(start + mesh + listOf(4, vertices) + R"(]}], "accessors": [)" + listOf(4, zeros) + "]}"), tooMuch},
+         glb(start + mesh + listOf(4, vertices) + R"(]}], "accessors": [)" + listOf(4, zeros) + "]}"), tooManyVertices},
         {"primitives without indices that share their vertices",
-         glb(start + mesh + listOf(8, vertices(0)) + R"(]}], "accessors": [)" + zeros + "]}"), tooMuch},
+         glb(start + mesh + listOf(8, vertices(0)) + R"(]}], "accessors": [)" + zeros + "]}"), tooManyVertices},
+        {"four million coloured vertices",
+         glb(start + mesh + R"({"attributes": {"POSITION": 0, "COLOR_0": 1}}]}], "accessors": [)" + zeros +
+             R"(, {"componentType": 5126, "count": 4194303, "type": "VEC4"}]})"),
+         tooManyVertices},
+        {"two primitives that draw one sparse accessor", sharedMesh(1, sparse), tooManyVertices},
+        {"100 nodes that share that mesh", sharedMesh(100, sparse), tooManyVertices},
+        {"1,000 nodes that share a mesh of a million vertices",
+         sharedMesh(1000, formatText(R"({{"componentType": 5126, "count": {}, "type": "VEC3"}})", (1 << 20) - 1)),
+         tooManyVertices},
+        {"a mesh that no node draws",
+         glb(start + R"("nodes": [{}], "meshes": [{"primitives": [)" + vertices(0) + R"(]}], "accessors": [)" + zeros +
+             "]}"),
+         tooManyVertices},
+        {"a few vertices in many triangles",
+         glb(start + mesh + R"({"attributes": {"POSITION": 0}, "indices": 1}]}],
+"accessors": [{"componentType": 5126, "count": 3, "type": "VEC3"},
+{"bufferView": 0, "componentType": 5121, "count": 98307, "type": "SCALAR"}],
+"bufferViews": [{"buffer": 0, "byteLength": 98307}], "buffers": [{"byteLength": 98308}]})",
+             std::string(98308, '\0')),
+         HasSubstr("it would draw more than 32768 triangles")},
+        {"33 nodes that share a triangle", sharedMesh(33, R"({"componentType": 5126, "count": 3, "type": "VEC3"})"),
+         HasSubstr("it would draw more than 32 primitives")},
+        {"nodes that share a skin of many joints",
+         glb(start + R"("nodes": [{"mesh": 0, "skin": 0, "children": [1]}, {"mesh": 0, "skin": 0}],
+"skins": [{"joints": [)" +
+             listOf(65, "0") + R"(]}],
+"meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 1}}]}],
+"accessors": [{"componentType": 5126, "count": 3, "type": "VEC3"}, {"componentType": 5126, "count": 3, "type": "VEC4"}]})"),
+         HasSubstr("it would pose more than 128 bones")},
+        {"steps that two channels of a clip share",
+         glb(startWith(2) + R"("nodes": [{}, {}], "animations": [{"samplers": [{"input": 0,
+"output": 1, "interpolation": "STEP"}], "channels": [{"sampler": 0, "target": {"node": 0, "path": "scale"}},
+{"sampler": 0, "target": {"node": 1, "path": "scale"}}]}], "accessors": [)" +
+             R"({"componentType": 5126, "count": 4194303, "type": "SCALAR"}, )" + zeros + "]}"),
+         tooMuch},
         {"channels that share a sampler",
          glb(start + R"("nodes": [{}], "animations": [{"samplers": [{"input": 0, "output": 1}], "channels": [)" +
              listOf(64, R"({"sampler": 0, "target": {"node": 0, "path": "scale"}})") + R"(]}], "accessors": [)" +
@@ -248,14 +302,14 @@ TEST(ModelReading, RefusesQuicklyWhatWouldDecodeFarMoreThanAModelCanUse) {
              "]}, " + listOf(8192, R"({"mesh": 0})") + R"(], "meshes": [{"primitives": [{"attributes": {"POSITION": 0},
 "targets": [)" +
              listOf(4096, "{}") + R"(]}]}], "accessors": [{"componentType": 5126, "count": 3, "type": "VEC3"}]})"),
-         tooMuch},
+         HasSubstr("it would draw more than 32 primitives")},
         {"textures that share a large picture",
          glb(start + textured, std::string(picture.begin(), picture.end()) + std::string(-picture.size() % 4, '\0')),
          tooMuch},
         {"blend shapes that move nothing",
          glb(start + R"("nodes": [{"mesh": 0}], "meshes": [{"primitives": [
 {"attributes": {"POSITION": 0}, "targets": [)" +
-             listOf(256, "{}") + R"(]}]}], "accessors": [)" + zeros + "]}"),
+             listOf(65536, "{}") + R"(]}]}], "accessors": [{"componentType": 5126, "count": 32766, "type": "VEC3"}]})"),
          testing::IsEmpty()},
     };
     for (const auto& [what, file, problem] : cases) {

@@ -13,7 +13,11 @@ void readKeys(const File& file, const tinygltf::AnimationSampler& sampler, const
             sampler.input);
     require(values.size() == times.size() * valuesPerKey, "a clip has {} values for {} times", values.size(),
             times.size());
+    const size_t keyCount = sampler.interpolation == "STEP" ? times.size() * 2 - 1 : times.size();
+    file.spend(keyCount * (1 + sizeof(T) / sizeof(float)));
     keys = {};
+    keys.times.reserve(keyCount);
+    keys.values.reserve(keyCount);
     for (size_t i = 0; i < times.size(); ++i) {
         if (i > 0 && sampler.interpolation == "STEP") {
             keys.times.push_back(times[i]);

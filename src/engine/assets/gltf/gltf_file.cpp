@@ -146,10 +146,12 @@ const std::vector<float>& File::numbersOf(int index, int width) const {
     const tinygltf::Accessor& accessor = entry(model.accessors, index, "accessor");
     require(widthOf(index) == width, "accessor {} has {} numbers an element, not {}", index, widthOf(index), width);
     require(accessor.count > 0 && accessor.count <= MAX_ELEMENTS, "accessor {} has {} elements", index, accessor.count);
+    // The caller's copy, and the first time also the decoded numbers kept here.
     spend(accessor.count * width);
     const auto found = decoded.find(index);
-    return found != decoded.end() ? found->second
-                                  : decoded.emplace(index, decode(accessor, index, width)).first->second;
+    if (found != decoded.end()) return found->second;
+    spend(accessor.count * width);
+    return decoded.emplace(index, decode(accessor, index, width)).first->second;
 }
 
 std::vector<float> File::decode(const tinygltf::Accessor& accessor, int index, int width) const {
@@ -192,6 +194,7 @@ void File::applySparseValues(const tinygltf::Accessor& accessor, int width, std:
     const auto& sparse = accessor.sparse;
     require(sparse.count > 0 && size_t(sparse.count) <= accessor.count, "a sparse accessor replaces {} of {} elements",
             sparse.count, accessor.count);
+    spend(size_t(sparse.count) * (1 + width));
     std::vector<float> indices(sparse.count), values(size_t(sparse.count) * width);
     readView(sparse.indices.bufferView, sparse.indices.byteOffset, sparse.indices.componentType, 1, indices);
     readView(sparse.values.bufferView, sparse.values.byteOffset, accessor.componentType, width, values);

@@ -73,8 +73,8 @@ public:
     /// An image's PNG or JPEG file.
     std::span<const uint8_t> encodedImage(int image) const;
     /// Counts what the model makes of the file, in numbers (floats, indices and pixels alike), towards what one model
-    /// may decode. Every read of an accessor counts, so that the model's parts can share data only so far. Refuses
-    /// the file beyond that.
+    /// may decode, before it is made. Every read of an accessor counts, for the copy that it answers, so that the
+    /// model's parts can share data only so far. Refuses the file beyond that.
     void spend(size_t numbers) const;
 
 private:

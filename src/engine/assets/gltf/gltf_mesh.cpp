@@ -1,6 +1,7 @@
 #include "engine/assets/gltf/gltf_mesh.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace engine::gltf {
 namespace {
@@ -43,15 +44,12 @@ private:
 
     void readBindPoses(const tinygltf::Skin& skin) {
         require(!skin.joints.empty() && skin.joints.size() <= MAX_BONES, "its skin has {} joints", skin.joints.size());
-        if (skin.inverseBindMatrices != -1) {
-            for (const Mat4& pose : file.read<Mat4>(skin.inverseBindMatrices)) {
-                mesh.bindPoses.push_back(toGameSpace(pose));
-            }
-            require(mesh.bindPoses.size() >= skin.joints.size(), "its skin has more joints than bind poses");
-        } else {
-            file.spend(skin.joints.size() * 16);
-        }
-        mesh.bindPoses.resize(skin.joints.size());
+        file.spend(skin.joints.size() * 16);
+        if (skin.inverseBindMatrices == -1) return mesh.bindPoses.resize(skin.joints.size());
+        const std::vector<Mat4> poses = file.read<Mat4>(skin.inverseBindMatrices);
+        require(poses.size() >= skin.joints.size(), "its skin has more joints than bind poses");
+        mesh.bindPoses.reserve(skin.joints.size());
+        for (size_t i = 0; i < skin.joints.size(); ++i) mesh.bindPoses.push_back(toGameSpace(poses[i]));
     }
 
     /// Primitives that differ only in their triangles and material share their vertices.
@@ -112,8 +110,12 @@ private:
                                                      : std::vector<Vec3>(range.count);
             };
             std::vector<Vec3> positions = offsets("POSITION"), normals = offsets("NORMAL");
+            const auto moves = [&](uint32_t i) { return positions[i] != Vec3() || normals[i] != Vec3(); };
+            const auto moved = size_t(std::ranges::count_if(std::views::iota(0u, range.count), moves));
+            file.spend(moved * sizeof(BlendShape::Offset) / sizeof(float));
+            mesh.blendShapes[shape].offsets.reserve(moved);
             for (uint32_t i = 0; i < range.count; ++i) {
-                if (positions[i] == Vec3() && normals[i] == Vec3()) continue;
+                if (!moves(i)) continue;
                 mesh.blendShapes[shape].offsets.push_back(
                     {range.first + i, toGameSpace(positions[i]), toGameSpace(normals[i])});
             }

@@ -12,6 +12,15 @@ namespace {
 
 /// The scene walks its objects recursively.
 constexpr int MAX_NODE_DEPTH = 256;
+/// What a model may draw in a frame, over every node that draws a mesh. The largest shipped models, the characters,
+/// draw at most 5,821 vertices and 8,041 triangles, in at most 6 primitives, on at most 23 bones. These are four to
+/// six times that, rounded up; a software driver draws a frame of such a model in under 100 ms, even when each of its
+/// primitives covers the screen. The decode budget cannot stand in for them: nodes share a mesh and a skin without
+/// decoding them again, and each primitive is a draw of its own, in the shadows too.
+constexpr size_t MAX_DRAWN_VERTICES = 1 << 15;
+constexpr size_t MAX_DRAWN_TRIANGLES = 1 << 15;
+constexpr size_t MAX_DRAWN_PRIMITIVES = 32;
+constexpr size_t MAX_POSED_BONES = 128;
 
 void decompose(const std::vector<double>& numbers, ModelData::Node& node) {
     require(numbers.size() == 16, "a node's matrix has {} numbers", numbers.size());
@@ -50,6 +59,7 @@ class ModelReader {
 public:
     explicit ModelReader(std::span<const uint8_t> bytes) : file(bytes), json(file.json()) {
         readNodes();
+        requireDrawable();
         for (const auto& material : json.materials) readMaterial(material);
         for (size_t i = 0; i < json.meshes.size(); ++i) readMesh(int(i));
         for (size_t i = 0; i < json.nodes.size(); ++i) {
@@ -78,6 +88,40 @@ private:
         model.nodes.push_back({nameOfNode(json, index), parent});
         readPose(source, model.nodes.back());
         for (int child : source.children) readNode(child, placeOfNode[index], depth + 1);
+    }
+
+    /// Counts each mesh once for every node in the scene that draws it, and once if none does, since a template may
+    /// still draw it by name. Every primitive is drawn, with the vertices that its accessor claims.
+    void requireDrawable() const {
+        std::vector<size_t> drawings(json.meshes.size(), 0);
+        size_t bones = 0;
+        for (size_t i = 0; i < json.nodes.size(); ++i) {
+            const tinygltf::Node& node = json.nodes[i];
+            if (placeOfNode[i] == -1 || node.mesh == -1) continue;
+            entry(json.meshes, node.mesh, "mesh");
+            ++drawings[node.mesh];
+            if (node.skin != -1) bones += entry(json.skins, node.skin, "skin").joints.size();
+            require(bones <= MAX_POSED_BONES, "it would pose more than {} bones", MAX_POSED_BONES);
+        }
+        // A claimed count is held to just past the cap, so that no sum overflows before it is checked.
+        const auto countOf = [&](int accessor) {
+            return std::min(entry(json.accessors, accessor, "accessor").count, MAX_DRAWN_VERTICES * 3 + 3);
+        };
+        size_t primitives = 0, vertices = 0, triangles = 0;
+        for (size_t mesh = 0; mesh < json.meshes.size(); ++mesh) {
+            const size_t times = std::max<size_t>(drawings[mesh], 1);
+            for (const tinygltf::Primitive& primitive : json.meshes[mesh].primitives) {
+                const auto position = primitive.attributes.find("POSITION");
+                const size_t count = position == primitive.attributes.end() ? 0 : countOf(position->second);
+                vertices += count * times;
+                triangles += (primitive.indices == -1 ? count : countOf(primitive.indices)) / 3 * times;
+                primitives += times;
+                require(vertices <= MAX_DRAWN_VERTICES, "it would draw more than {} vertices", MAX_DRAWN_VERTICES);
+                require(triangles <= MAX_DRAWN_TRIANGLES, "it would draw more than {} triangles", MAX_DRAWN_TRIANGLES);
+                require(primitives <= MAX_DRAWN_PRIMITIVES, "it would draw more than {} primitives",
+                        MAX_DRAWN_PRIMITIVES);
+            }
+        }
     }
 
     void readMaterial(const tinygltf::Material& source) {

@@ -43,7 +43,10 @@ private:
         for (ModelData::Mesh& mesh : model.meshes) {
             meshes.emplace_back(import.add(std::make_unique<Mesh>(std::move(mesh.data)), mesh.name));
         }
-        for (const AnimationClip& clip : model.clips) import.add(std::make_unique<AnimationClip>(clip), clip.name);
+        for (AnimationClip& clip : model.clips) {
+            const std::string name = clip.name;
+            import.add(std::make_unique<AnimationClip>(std::move(clip)), name);
+        }
     }
 
     void addObject(const ModelData::Node& node, Object& root) {
